@@ -1,0 +1,24 @@
+// "\PzTablet.cfg": the first bytes of the SettingsRecord image. A 16-byte file carries the pressure level
+// and the active area; a longer file written by the service also carries the rest of record offsets 0..135.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "records.h"
+
+namespace pz {
+
+constexpr uint16_t kTabletMaxX = 10206;
+constexpr uint16_t kTabletMaxY = 7422;
+constexpr uint16_t kLinearPressureLevel = 100;
+
+// Fills the record with what a missing piece of the file stands for: linear pressure, the whole tablet.
+void SetDefaultPenSettings(SettingsRecord& record);
+
+// Loads the fields the file's first 16 bytes cover. Bytes 4..7 (the place of PositionWindow) are never
+// loaded. A field the file does not cover completely keeps the default of SetDefaultPenSettings, so a
+// truncated file still gives a usable area. Returns how many of the six fields came from the file.
+int LoadSettingsFileCore(const uint8_t* bytes, size_t size, SettingsRecord& record);
+
+}  // namespace pz
