@@ -1,0 +1,43 @@
+#include "win_app.h"
+
+namespace {
+CWinApp* g_app = nullptr;
+}
+
+CWinApp::CWinApp() {
+    g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+int CWinApp::Run() {
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+int CWinApp::ExitInstance(int exitCode) {
+    return exitCode;
+}
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) return 1;
+    app->m_hInstance = instance;
+    int exitCode = 0;
+    if (app->InitInstance()) exitCode = app->Run();
+    return app->ExitInstance(exitCode);
+}
