@@ -2,52 +2,14 @@
 // position messages and packets, and what the packets hold.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "packet_builder.h"
 #include "quiet_port.h"
-#include "replay_session.h"
+#include "replay_helpers.h"
 
 namespace {
 
 using namespace ktpen;
 using Kind = ReplayEvent::Kind;
-
-constexpr uint32_t kSystemAndMessages = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES;
-
-ReplayOptions WithContext(uint32_t lcOptions = kSystemAndMessages) {
-    ReplayOptions options;
-    options.withContext = true;
-    options.contextOptions = lcOptions;
-    options.outExtX = 10206;
-    options.outExtY = 7422;
-    options.tailMs = 0;
-    return options;
-}
-
-std::vector<ReplayEvent> Replay(const ReplayOptions& options, const std::string& script) {
-    std::vector<pz::ScriptStep> steps;
-    pz::ScriptError error;
-    EXPECT_TRUE(pz::ParseReportScript(script, pz::ScriptDialect::Reports, steps, error)) << error.message;
-    ReplaySession session(options);
-    session.Run(steps);
-    return session.Events();
-}
-
-std::vector<ReplayEvent> OfKind(const std::vector<ReplayEvent>& events, Kind kind) {
-    std::vector<ReplayEvent> out;
-    for (const ReplayEvent& e : events)
-        if (e.kind == kind) out.push_back(e);
-    return out;
-}
-
-std::vector<ReplayEvent> Posts(const std::vector<ReplayEvent>& events, uint32_t message) {
-    std::vector<ReplayEvent> out;
-    for (const ReplayEvent& e : OfKind(events, Kind::Post))
-        if (e.message == message) out.push_back(e);
-    return out;
-}
 
 TEST(PenPipeline, RepeatedSampleMovesNothingButStillReportsThePosition) {
     ReplayOptions options = WithContext();
@@ -78,9 +40,7 @@ TEST(PenPipeline, TheFirstReportInRangeNeverPresses) {
 TEST(PenPipeline, ContextWithoutSystemCursorGetsPacketsWhileThePointerStaysStill) {
     const auto events = Replay(WithContext(wintab::CXO_MESSAGES),
                                "01 90 10 27 00 10 00 00\n01 91 20 27 00 10 00 02\n+20 01 00 00 00 00 00 00 00\n");
-    const auto pointer = OfKind(events, Kind::Pointer);
-    ASSERT_EQ(pointer.size(), 1u) << "only the release when the pen leaves";
-    EXPECT_EQ(pointer[0].flags, kLeftUp);
+    EXPECT_TRUE(OfKind(events, Kind::Pointer).empty()) << "nothing pressed, so nothing to release on the leave";
     EXPECT_EQ(OfKind(events, Kind::Packet).size(), 4u);
     EXPECT_EQ(Posts(events, wintab::WT_PACKET).size(), 4u);
     EXPECT_TRUE(Posts(events, wintab::WT_CSRCHANGE).empty()) << "no CXO_CSRMESSAGES";
