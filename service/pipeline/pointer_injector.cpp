@@ -1,17 +1,17 @@
 #include "pointer_injector.h"
 
+#include "mouse_event_flags.h"
 #include "report_record.h"
 
 namespace ktpen {
 namespace {
-constexpr uint32_t kAbsoluteFlag = 0x8000;
-constexpr DesktopPoint kNoCoordinates{0, 0};
+constexpr pz::DesktopPoint kNoCoordinates{0, 0};
 }  // namespace
 
-bool PointerInjector::MapAndInject(const ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
+bool PointerInjector::MapAndInject(const pz::ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
                                    bool moveSystemCursor, const LastSentState& state, PlatformPort& port) {
-    DesktopPoint point;
-    const bool inside = MapToDesktop(area, x, y, point);
+    pz::DesktopPoint point;
+    const bool inside = pz::MapToDesktop(area, x, y, point);
     if (!moveSystemCursor) {
         // The drawing program takes its input from Wintab now: a press it would never see released is let go.
         ReleaseHeld(state, port);
@@ -27,7 +27,7 @@ bool PointerInjector::MapAndInject(const ActiveArea* area, uint16_t x, uint16_t 
 
 // The rules look at the pen's buttons; a press or release is sent only where it keeps the injected state
 // whole, and a sample whose release has nothing to release moves the pointer instead.
-void PointerInjector::Inject(const DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state,
+void PointerInjector::Inject(const pz::DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state,
                              PlatformPort& port) {
     if (b == kTipButton && p != kTipButton) {
         if (rightDown_) Send(kRightUp, kNoCoordinates, state, port);
@@ -51,10 +51,10 @@ void PointerInjector::Inject(const DesktopPoint& point, uint8_t b, uint8_t p, co
 
 // A button let go while the pen is beyond the active area is released at the area's edge; otherwise it
 // would stay held, and the next movement inside the area would drag.
-void PointerInjector::ReleaseOutsideArea(const ActiveArea& area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
+void PointerInjector::ReleaseOutsideArea(const pz::ActiveArea& area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
                                          const LastSentState& state, PlatformPort& port) {
     if (b != kTipButton && p == kTipButton && leftDown_) {
-        Send(kLeftUp, MapNearestInside(area, x, y), state, port);
+        Send(kLeftUp, pz::MapNearestInside(area, x, y), state, port);
     } else if (b != kSideButton && p == kSideButton && rightDown_) {
         Send(kRightUp, kNoCoordinates, state, port);
     }
@@ -71,12 +71,13 @@ void PointerInjector::ReleaseWithSystemEvents(PlatformPort& port) {
     leftDown_ = rightDown_ = false;
 }
 
-void PointerInjector::Send(uint32_t flags, const DesktopPoint& point, const LastSentState& state, PlatformPort& port) {
+void PointerInjector::Send(uint32_t flags, const pz::DesktopPoint& point, const LastSentState& state,
+                           PlatformPort& port) {
     if (flags == kLeftDown) leftDown_ = true;
     if (flags == kLeftUp) leftDown_ = false;
     if (flags == kRightDown) rightDown_ = true;
     if (flags == kRightUp || flags == kRightUpAbsolute) rightDown_ = false;
-    if (flags & kAbsoluteFlag) lastPoint_ = point;
+    if (flags & pz::kMouseAbsolute) lastPoint_ = point;
     port.PointerEvent(flags, point.dx, point.dy, state);
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform_port.h"
-#include "screen_mapping.h"
+#include "tablet_mapping.h"
 
 namespace ktpen {
 
@@ -26,7 +26,7 @@ class PointerInjector {
     // One sample in range with buttons b (previous p). `area` nullptr means the whole tablet. With
     // `moveSystemCursor` false (a Wintab context holds the pointer) no event is sent, and a held button is
     // released. Returns whether the position lies inside the area.
-    bool MapAndInject(const ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p, bool moveSystemCursor,
+    bool MapAndInject(const pz::ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p, bool moveSystemCursor,
                       const LastSentState& state, PlatformPort& port);
     // The pen left the range, or a Wintab context took the pointer: releases what is held where the
     // pointer last was.
@@ -38,14 +38,14 @@ class PointerInjector {
     bool RightButtonDown() const { return rightDown_; }
 
   private:
-    void Inject(const DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state, PlatformPort& port);
-    void ReleaseOutsideArea(const ActiveArea& area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
+    void Inject(const pz::DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state, PlatformPort& port);
+    void ReleaseOutsideArea(const pz::ActiveArea& area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
                             const LastSentState& state, PlatformPort& port);
-    void Send(uint32_t flags, const DesktopPoint& point, const LastSentState& state, PlatformPort& port);
+    void Send(uint32_t flags, const pz::DesktopPoint& point, const LastSentState& state, PlatformPort& port);
 
-    bool leftDown_ = false;     // a left press was sent and not yet released
-    bool rightDown_ = false;    // the same for the right button
-    DesktopPoint lastPoint_{};  // where the last absolute event put the pointer
+    bool leftDown_ = false;         // a left press was sent and not yet released
+    bool rightDown_ = false;        // the same for the right button
+    pz::DesktopPoint lastPoint_{};  // where the last absolute event put the pointer
 };
 
 }  // namespace ktpen

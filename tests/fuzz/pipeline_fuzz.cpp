@@ -7,24 +7,22 @@
 #include <memory>
 
 #include "fuzz_input.h"
+#include "mouse_event_flags.h"
 #include "pen_pipeline.h"
 
 namespace {
 
 using namespace ktpen;
 
-constexpr uint32_t kAbsolute = 0x8000;
 constexpr int32_t kDesktopMax = 65535;
 
-// Mouse event flag bits of the buttons.
-constexpr uint32_t kLeftDownBit = 0x2, kLeftUpBit = 0x4, kRightDownBit = 0x8, kRightUpBit = 0x10;
 constexpr uint32_t kFlipPauseMs = 250;
 constexpr uint32_t kFlipCycleMs = 1250;  // a pause and the quiet second before the next one
 
 class CheckingPort : public PlatformPort {
   public:
     void PointerEvent(uint32_t flags, int32_t dx, int32_t dy, const LastSentState&) override {
-        if (flags & kAbsolute) fuzz::Require(dx >= 0 && dx <= kDesktopMax && dy >= 0 && dy <= kDesktopMax);
+        if (flags & pz::kMouseAbsolute) fuzz::Require(dx >= 0 && dx <= kDesktopMax && dy >= 0 && dy <= kDesktopMax);
         CheckButtons(flags);
     }
     void SystemMouseEvent(uint32_t flags, int32_t, int32_t) override { CheckButtons(flags); }
@@ -41,8 +39,8 @@ class CheckingPort : public PlatformPort {
 
   private:
     void CheckButtons(uint32_t flags) {
-        Edge(flags, kLeftDownBit, kLeftUpBit, leftDown_);
-        Edge(flags, kRightDownBit, kRightUpBit, rightDown_);
+        Edge(flags, pz::kMouseLeftDown, pz::kMouseLeftUp, leftDown_);
+        Edge(flags, pz::kMouseRightDown, pz::kMouseRightUp, rightDown_);
     }
     // A press only while released, a release only while pressed.
     static void Edge(uint32_t flags, uint32_t downBit, uint32_t upBit, bool& down) {

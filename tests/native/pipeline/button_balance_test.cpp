@@ -7,15 +7,13 @@
 #include <cctype>
 #include <string>
 
+#include "mouse_event_flags.h"
 #include "pen_pipeline.h"
 #include "quiet_port.h"
 
 namespace {
 
 using namespace ktpen;
-
-// The button bits of the mouse event flags.
-constexpr uint32_t kLeftDownBit = 0x2, kLeftUpBit = 0x4, kRightDownBit = 0x8, kRightUpBit = 0x10;
 
 // Writes every button edge as "L+3" (left pressed during step 3), "R-5" and so on.
 class ButtonPort : public QuietPort {
@@ -34,7 +32,10 @@ class ButtonPort : public QuietPort {
         const struct {
             uint32_t bit;
             const char* name;
-        } kEdges[] = {{kLeftDownBit, "L+"}, {kLeftUpBit, "L-"}, {kRightDownBit, "R+"}, {kRightUpBit, "R-"}};
+        } kEdges[] = {{pz::kMouseLeftDown, "L+"},
+                      {pz::kMouseLeftUp, "L-"},
+                      {pz::kMouseRightDown, "R+"},
+                      {pz::kMouseRightUp, "R-"}};
         for (const auto& edge : kEdges)
             if (flags & edge.bit) edges += (edges.empty() ? "" : " ") + std::string(edge.name) + std::to_string(step);
     }
