@@ -161,11 +161,48 @@ TEST_F(ServiceSettings, EitherSaveEventWritesTheWholeRecordAndTheNextStartRestor
     EXPECT_EQ(restarted->Record.PositionWindow, 0u) << "a window is never taken from the file";
 }
 
-TEST_F(ServiceSettings, WithoutTheSettingsFileTheServiceStopsRightAway) {
-    DeleteFileA(SettingsPath().c_str());
+struct StartCase {
+    const char* name;
+    bool fileMissing;
+    DWORD holderSharing;     // of a program holding the file open for reading
+    uint16_t pressureLevel;  // what the block holds once the service runs
+};
+
+class SettingsAtStart : public ServiceSettings, public ::testing::WithParamInterface<StartCase> {};
+
+// Neither a missing file nor another program holding it keeps the service from starting: it loads the
+// file when it can and runs with the defaults when it cannot, and the pen moves the pointer either way. A
+// save killed midway left its temporary file behind, which the start removes.
+TEST_P(SettingsAtStart, TheServiceStartsAndThePenWorks) {
+    const uint16_t image[8] = {77, 0, 0, 0, 0, 0, 10206, 7422};
+    WriteFileBytes(SettingsPath(), image, sizeof image);
+    WriteFileBytes(SettingsPath() + ".new", image, 0);
+    if (GetParam().fileMissing) DeleteFileA(SettingsPath().c_str());
+    HANDLE holder = GetParam().fileMissing ? INVALID_HANDLE_VALUE
+                                           : CreateFileA(SettingsPath().c_str(), GENERIC_READ, GetParam().holderSharing,
+                                                         nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_EQ(holder != INVALID_HANDLE_VALUE, !GetParam().fileMissing);
+    simtest::MouseRecorder recorder;
+    simtest::DeviceSpec tablet;
+    tablet.productId = kTiltProduct;
+    device_.reset(simtest::StartDevice(tablet, Report8(kHover, 5103, 3711, 0) + "wait 3000\n"));
     StartService();
-    EXPECT_NE(service_->Wait(10000), static_cast<DWORD>(STILL_ACTIVE));
+    BlockView block;
+    ASSERT_TRUE(block) << "the service did not start";
+    EXPECT_TRUE(recorder.WaitFor(WM_MOUSEMOVE, 10000)) << "the pen moves nothing";
+    if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
+
+    EXPECT_EQ(block->Record.PressureLevel, GetParam().pressureLevel);
+    EXPECT_EQ(block->Record.AreaRight, 10206);
+    EXPECT_EQ(GetFileAttributesA((SettingsPath() + ".new").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(service_->Wait(0), static_cast<DWORD>(STILL_ACTIVE));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsAtStart,
+                         ::testing::Values(StartCase{"Missing", true, 0, 100},
+                                           StartCase{"HeldBySharingReader", false, FILE_SHARE_READ, 77},
+                                           StartCase{"HeldExclusively", false, 0, 100}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 // The pointer library loaded into this process, with a settings block of this process.
 class PointerLibrary : public ::testing::Test {
