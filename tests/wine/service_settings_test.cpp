@@ -168,6 +168,27 @@ struct StartCase {
     uint16_t pressureLevel;  // what the block holds once the service runs
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Another program's handle of a file, opened for reading with the given sharing; none for nullptr.
+class FileHolder {
+  public:
+    FileHolder(const char* path, DWORD sharing)
+        : handle_(path != nullptr ? CreateFileA(path, GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr)
+                                  : INVALID_HANDLE_VALUE) {}
+    ~FileHolder() {
+        if (Holds()) CloseHandle(handle_);
+    }
+    FileHolder(const FileHolder&) = delete;
+    FileHolder& operator=(const FileHolder&) = delete;
+    bool Holds() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+  private:
+    HANDLE handle_;
+};
+
 class SettingsAtStart : public ServiceSettings, public ::testing::WithParamInterface<StartCase> {};
 
 // Neither a missing file nor another program holding it keeps the service from starting: it loads the
@@ -178,10 +199,8 @@ TEST_P(SettingsAtStart, TheServiceStartsAndThePenWorks) {
     WriteFileBytes(SettingsPath(), image, sizeof image);
     WriteFileBytes(SettingsPath() + ".new", image, 0);
     if (GetParam().fileMissing) DeleteFileA(SettingsPath().c_str());
-    HANDLE holder = GetParam().fileMissing ? INVALID_HANDLE_VALUE
-                                           : CreateFileA(SettingsPath().c_str(), GENERIC_READ, GetParam().holderSharing,
-                                                         nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_EQ(holder != INVALID_HANDLE_VALUE, !GetParam().fileMissing);
+    FileHolder holder(GetParam().fileMissing ? nullptr : SettingsPath().c_str(), GetParam().holderSharing);
+    ASSERT_EQ(holder.Holds(), !GetParam().fileMissing);
     simtest::MouseRecorder recorder;
     simtest::DeviceSpec tablet;
     tablet.productId = kTiltProduct;
@@ -190,7 +209,6 @@ TEST_P(SettingsAtStart, TheServiceStartsAndThePenWorks) {
     BlockView block;
     ASSERT_TRUE(block) << "the service did not start";
     EXPECT_TRUE(recorder.WaitFor(WM_MOUSEMOVE, 10000)) << "the pen moves nothing";
-    if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
 
     EXPECT_EQ(block->Record.PressureLevel, GetParam().pressureLevel);
     EXPECT_EQ(block->Record.AreaRight, 10206);

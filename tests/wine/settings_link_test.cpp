@@ -122,6 +122,10 @@ struct HolderCase {
     pz::SettingsLoad load;
 };
 
+void PrintTo(const HolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SettingsFileHolder : public SettingsLink, public ::testing::WithParamInterface<HolderCase> {};
 
 // Another program holding the file open: the settings load unless it shares nothing, and even then the
