@@ -95,11 +95,8 @@ pzbench::PipelineSetup SetupOfService(const pzbench::ProbeOptions& options) {
     if (mapping == nullptr) return setup;
     if (const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, pz::kControlPanelBlockSize)) {
         const pz::SettingsRecord& r = static_cast<const pz::ControlPanelBlock*>(view)->Record;
-        setup.areaLeft = r.AreaLeft;
-        setup.areaTop = r.AreaTop;
-        setup.areaRight = r.AreaRight;
-        setup.areaBottom = r.AreaBottom;
-        setup.pressureLevel = r.PressureLevel;
+        setup.settings.area = {r.AreaLeft, r.AreaTop, r.AreaRight, r.AreaBottom};
+        setup.settings.pressureLevel = r.PressureLevel;
         UnmapViewOfFile(view);
     }
     CloseHandle(mapping);
@@ -108,11 +105,11 @@ pzbench::PipelineSetup SetupOfService(const pzbench::ProbeOptions& options) {
 
 void AddContext(const wintab::LOGCONTEXTA& context, pzbench::PipelineSetup& setup) {
     setup.withContext = true;
-    setup.contextOptions = context.lcOptions;
-    setup.outOrgX = context.lcOutOrgX;
-    setup.outOrgY = context.lcOutOrgY;
-    setup.outExtX = context.lcOutExtX;
-    setup.outExtY = context.lcOutExtY;
+    setup.context.options = context.lcOptions;
+    setup.context.outOrgX = context.lcOutOrgX;
+    setup.context.outOrgY = context.lcOutOrgY;
+    setup.context.outExtX = context.lcOutExtX;
+    setup.context.outExtY = context.lcOutExtY;
 }
 
 int WriteStroke(const pzbench::ProbeOptions& options) {
