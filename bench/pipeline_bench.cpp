@@ -38,8 +38,8 @@ pzrig::SettingsOptions BenchSettings() {
 pzrig::ContextOptions BenchContext() {
     pzrig::ContextOptions context;
     context.options = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES | wintab::CXO_CSRMESSAGES;
-    context.outExtX = 10206;
-    context.outExtY = 7422;
+    context.outExtX = pz::kTabletMaxX;
+    context.outExtY = pz::kTabletMaxY;
     context.clientWindow = 0x2000;
     return context;
 }

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "records.h"
-#include "screen_mapping.h"
+#include "tablet_mapping.h"
 
 namespace pzrig {
 
 struct SettingsOptions {
-    ktpen::ActiveArea area{0, 0, 10206, 7422};
+    pz::ActiveArea area{0, 0, pz::kTabletMaxX, pz::kTabletMaxY};
     uint16_t pressureLevel = 100;
     uint32_t positionWindow = 0;  // 0: no position messages
 };
