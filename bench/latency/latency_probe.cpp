@@ -92,21 +92,20 @@ pzbench::PipelineSetup SetupOfService(const pzbench::ProbeOptions& options) {
     const pz::SettingsBlockView settings(pz::BlockAccess::kRead);
     setup.withSettings = settings.IsOpen();
     if (!settings.IsOpen()) return setup;
-    setup.areaLeft = settings.Read(&pz::SettingsRecord::AreaLeft);
-    setup.areaTop = settings.Read(&pz::SettingsRecord::AreaTop);
-    setup.areaRight = settings.Read(&pz::SettingsRecord::AreaRight);
-    setup.areaBottom = settings.Read(&pz::SettingsRecord::AreaBottom);
-    setup.pressureLevel = settings.Read(&pz::SettingsRecord::PressureLevel);
+    setup.settings.area = {settings.Read(&pz::SettingsRecord::AreaLeft), settings.Read(&pz::SettingsRecord::AreaTop),
+                           settings.Read(&pz::SettingsRecord::AreaRight),
+                           settings.Read(&pz::SettingsRecord::AreaBottom)};
+    setup.settings.pressureLevel = settings.Read(&pz::SettingsRecord::PressureLevel);
     return setup;
 }
 
 void AddContext(const wintab::LOGCONTEXTA& context, pzbench::PipelineSetup& setup) {
     setup.withContext = true;
-    setup.contextOptions = context.lcOptions;
-    setup.outOrgX = context.lcOutOrgX;
-    setup.outOrgY = context.lcOutOrgY;
-    setup.outExtX = context.lcOutExtX;
-    setup.outExtY = context.lcOutExtY;
+    setup.context.options = context.lcOptions;
+    setup.context.outOrgX = context.lcOutOrgX;
+    setup.context.outOrgY = context.lcOutOrgY;
+    setup.context.outExtX = context.lcOutExtX;
+    setup.context.outExtY = context.lcOutExtY;
 }
 
 int WriteStroke(const pzbench::ProbeOptions& options) {

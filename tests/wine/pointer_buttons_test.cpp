@@ -8,6 +8,7 @@
 #include <string>
 
 #include "raw_wintab_client.h"
+#include "service_control.h"
 #include "sim_tablet_harness.h"
 
 namespace {
@@ -17,21 +18,16 @@ using rawwintab::PumpUntil;
 using rawwintab::RawClient;
 using simtest::Child;
 using simtest::DeviceSpec;
+using simtest::Glide;
+using simtest::kHover;
+using simtest::kOwnLeaveProduct;
+using simtest::kTip;
 using simtest::Report8;
 
-constexpr unsigned kHover = 0x90;
-constexpr unsigned kTip = 0x91;
-constexpr unsigned kOwnLeaveProduct = 0x8201;
 constexpr DWORD kCommandTimeoutMs = 3000;
 // Scripts start with this pause, in which the test connects its client.
-const std::string kSetUpPause = "wait 2500\n";
+const std::string kSetUpPause = simtest::Pause(2500);
 const std::string kLeave = Report8(0, 0, 0, 0);
-
-std::string Glide(unsigned status, unsigned x, unsigned y, int count, unsigned pressure = 0) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += Report8(status, x + 40 * i, y, pressure);
-    return text;
-}
 
 class PointerButtons : public ::testing::Test {
   protected:
@@ -50,7 +46,7 @@ class PointerButtons : public ::testing::Test {
     // The service in process, with a drawing program connected before the pen comes; its context starts
     // as the server makes it, driving the system cursor.
     void StartServiceWithClient() {
-        service_ = std::make_unique<Child>("\"" + simtest::ProgramPath("ktpen-sim.exe") + "\" -d");
+        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
         ASSERT_TRUE(service_->Started());
         ASSERT_NE(rawwintab::WaitForServer(10000), 0u) << "the service published no control block";
         client_ = std::make_unique<RawClient>();
@@ -80,8 +76,8 @@ class PointerButtons : public ::testing::Test {
 // The context takes the pointer while the tip is down: the press is released at once, not left down
 // for good once the pen is lifted and gone.
 TEST_F(PointerButtons, AContextTakingThePointerMidStrokeReleasesThePress) {
-    StartDevice(kSetUpPause + Glide(kHover, 3000, 3000, 3) + Glide(kTip, 3120, 3000, 4, 300) + "wait 1500\n" +
-                Glide(kTip, 3280, 3000, 6, 300) + Glide(kHover, 3520, 3000, 3) + kLeave + "wait 300\n");
+    StartDevice(kSetUpPause + Glide(kHover, 3000, 3000, 3) + Glide(kTip, 3120, 3000, 4, 300) + simtest::Pause(1500) +
+                Glide(kTip, 3280, 3000, 6, 300) + Glide(kHover, 3520, 3000, 3) + kLeave + simtest::Pause(300));
     StartServiceWithClient();
     ASSERT_TRUE(recorder_.WaitFor(WM_LBUTTONDOWN, 15000)) << "the tip never pressed";
     TakeThePointer();
@@ -97,7 +93,8 @@ TEST_F(PointerButtons, AContextTakingThePointerMidStrokeReleasesThePress) {
 
 // A stroke the drawing program receives alone, cut by an unplug: nothing was pressed, nothing released.
 TEST_F(PointerButtons, AnUnplugUnderTheContextReleasesNothingItNeverPressed) {
-    StartDevice(kSetUpPause + Glide(kHover, 3000, 3000, 3) + Glide(kTip, 3120, 3000, 6, 300) + "unplug\nwait 500\n");
+    StartDevice(kSetUpPause + Glide(kHover, 3000, 3000, 3) + Glide(kTip, 3120, 3000, 6, 300) + "unplug\n" +
+                simtest::Pause(500));
     StartServiceWithClient();
     TakeThePointer();
     WaitForDevice();
@@ -106,34 +103,21 @@ TEST_F(PointerButtons, AnUnplugUnderTheContextReleasesNothingItNeverPressed) {
     EXPECT_EQ(Count(WM_LBUTTONUP), 0u);
 }
 
-DWORD ServiceState(SC_HANDLE service) {
-    SERVICE_STATUS status{};
-    return QueryServiceStatus(service, &status) ? status.dwCurrentState : 0;
-}
-
 // Through the service manager, so that the stop takes the service's own way down with the tip held.
 TEST_F(PointerButtons, AStopWithTheTipDownReleasesThePressOnce) {
-    StartDevice(Glide(kHover, 3000, 3000, 3) + Glide(kTip, 3120, 3000, 4, 300) + "wait 20000\n");
-    SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
-    ASSERT_NE(manager, nullptr);
-    const std::string path = simtest::ProgramPath("ktpen-sim.exe");
-    SC_HANDLE service = CreateServiceA(manager, "PzSuperPowerTablet", "PzSuperPowerTablet", SERVICE_ALL_ACCESS,
-                                       SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START, SERVICE_ERROR_NORMAL,
-                                       path.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(service, nullptr) << "the service is installed already";
-    EXPECT_TRUE(::StartServiceA(service, 0, nullptr));
+    StartDevice(Glide(kHover, 3000, 3000, 3) + Glide(kTip, 3120, 3000, 4, 300) + simtest::Pause(20000));
+    simtest::InstalledService service;
+    ASSERT_NE(service.Handle(), nullptr) << "the service is installed already";
+    EXPECT_TRUE(::StartServiceA(service.Handle(), 0, nullptr));
     EXPECT_TRUE(recorder_.WaitFor(WM_LBUTTONDOWN, 15000)) << "the tip never pressed";
     EXPECT_EQ(Count(WM_LBUTTONUP), 0u) << "the tip is still down";
 
     SERVICE_STATUS status{};
-    EXPECT_TRUE(ControlService(service, SERVICE_CONTROL_STOP, &status));
-    EXPECT_TRUE(PumpUntil([&] { return ServiceState(service) == SERVICE_STOPPED; }, 5000));
+    EXPECT_TRUE(ControlService(service.Handle(), SERVICE_CONTROL_STOP, &status));
+    EXPECT_TRUE(simtest::WaitForServiceState(service.Handle(), SERVICE_STOPPED, 5000));
     Sleep(300);
     EXPECT_EQ(Count(WM_LBUTTONDOWN), 1u);
     EXPECT_EQ(Count(WM_LBUTTONUP), 1u);
-    EXPECT_TRUE(DeleteService(service));
-    CloseServiceHandle(service);
-    CloseServiceHandle(manager);
 }
 
 }  // namespace

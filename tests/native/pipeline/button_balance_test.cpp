@@ -6,40 +6,33 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "mouse_event_flags.h"
 #include "pen_pipeline.h"
-#include "quiet_port.h"
+#include "recording_platform.h"
 
 namespace {
 
 using namespace ktpen;
 
-// Writes every button edge as "L+3" (left pressed during step 3), "R-5" and so on.
-class ButtonPort : public QuietPort {
-  public:
+// Every button edge of the pointer and system mouse events as "L+3" (left pressed during step 3),
+// "R-5" and so on.
+std::string Edges(const std::vector<pzrig::Effect>& effects) {
+    const struct {
+        uint32_t bit;
+        const char* name;
+    } kEdges[] = {
+        {pz::kMouseLeftDown, "L+"}, {pz::kMouseLeftUp, "L-"}, {pz::kMouseRightDown, "R+"}, {pz::kMouseRightUp, "R-"}};
     std::string edges;
-    int step = 0;
-    uint32_t now = 0;
-
-    void PointerEvent(uint32_t flags, int32_t, int32_t, const LastSentState&) override { Record(flags); }
-    void SystemMouseEvent(uint32_t flags, int32_t, int32_t) override { Record(flags); }
-    uint32_t TickCount() override { return now; }
-    void Sleep(uint32_t milliseconds) override { now += milliseconds; }
-
-  private:
-    void Record(uint32_t flags) {
-        const struct {
-            uint32_t bit;
-            const char* name;
-        } kEdges[] = {{pz::kMouseLeftDown, "L+"},
-                      {pz::kMouseLeftUp, "L-"},
-                      {pz::kMouseRightDown, "R+"},
-                      {pz::kMouseRightUp, "R-"}};
+    for (const pzrig::Effect& e : effects) {
+        if (e.kind != pzrig::Effect::Kind::Pointer && e.kind != pzrig::Effect::Kind::MouseEvent) continue;
         for (const auto& edge : kEdges)
-            if (flags & edge.bit) edges += (edges.empty() ? "" : " ") + std::string(edge.name) + std::to_string(step);
+            if (e.flags & edge.bit)
+                edges += (edges.empty() ? "" : " ") + std::string(edge.name) + std::to_string(e.report);
     }
-};
+    return edges;
+}
 
 // A report step's status byte, or -1 for a step that is not a report: h hover, t tip, s side button, each
 // inside the active area (upper case: beyond it), o out of range.
@@ -73,20 +66,21 @@ class Session {
     // Plays one letter per step: the report steps above, G the drawing program's context becomes current,
     // g it goes again, W the watchdog after a silence, U the tablet is lost.
     std::string Play(const char* steps) {
-        for (const char* c = steps; *c != '\0'; ++c, ++port_.step) {
-            port_.now += 5;
+        for (const char* c = steps; *c != '\0'; ++c) {
+            port_.SetReportIndex(static_cast<uint32_t>(c - steps));
+            port_.SetNow(port_.Now() + 5);
             x_ = static_cast<uint16_t>(x_ + 40);
             if (*c == 'G') pipeline_.SetCurrentContext(&drawingProgram_);
             if (*c == 'g') pipeline_.SetCurrentContext(nullptr);
             if (*c == 'W') {
-                port_.now += 700;
+                port_.SetNow(port_.Now() + 700);
                 pipeline_.WatchdogCheck();
             }
             if (*c == 'U') pipeline_.OnTabletLost();
             const int status = ReportStatus(*c);
             if (status >= 0) Report(static_cast<uint8_t>(status), std::isupper(*c) ? 9500 : x_);
         }
-        return port_.edges;
+        return Edges(port_.Effects());
     }
 
   private:
@@ -100,7 +94,7 @@ class Session {
         pipeline_.OnReportReceived(report, 8);
     }
 
-    ButtonPort port_;
+    pzrig::RecordingPlatform port_;
     PenPipeline pipeline_;
     pz::ControlPanelBlock settings_{};
     pz::WintabContextBlock drawingProgram_{};

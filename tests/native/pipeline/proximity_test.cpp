@@ -12,7 +12,9 @@
 namespace {
 
 using namespace ktpen;
-using Kind = ReplayEvent::Kind;
+using pzrig::Effect;
+using pzrig::PipelineSetup;
+using Kind = Effect::Kind;
 
 // An 8-byte report: status, X, Y, no pressure.
 std::string Report8(unsigned status, unsigned x, unsigned y) {
@@ -40,9 +42,9 @@ std::string Hover(unsigned status, unsigned x, unsigned y, int count, bool tenBy
 const std::string kLeave8 = "+20 01 00 00 00 00 00 00 00\n";
 const std::string kLeave10 = "+20 02 00 00 00 00 00 00 00 00 00\n";
 
-std::vector<uint32_t> ProximityParams(const std::vector<ReplayEvent>& events) {
+std::vector<uint32_t> ProximityParams(const std::vector<Effect>& events) {
     std::vector<uint32_t> params;
-    for (const ReplayEvent& e : Posts(events, wintab::WT_PROXIMITY)) params.push_back(e.lParam);
+    for (const Effect& e : Posts(events, wintab::WT_PROXIMITY)) params.push_back(e.lParam);
     return params;
 }
 
@@ -57,10 +59,9 @@ TEST(Proximity, TheLeavePacketSitsWhereThePenWasLastSeen) {
 }
 
 TEST(Proximity, TheEraserLeavingIsAPlainLeave) {
-    ReplayOptions options = WithContext(kSystemAndMessages | wintab::CXO_CSRMESSAGES);
+    PipelineSetup options = WithContext(kSystemAndMessages | wintab::CXO_CSRMESSAGES);
     options.tablet.reportLength = 10;
-    options.tailMs = 1000;
-    const auto events = Replay(options, Hover(0xB0, 5000, 3000, 4, true) + kLeave10);
+    const auto events = Replay(options, Hover(0xB0, 5000, 3000, 4, true) + kLeave10, 1000);
     EXPECT_EQ(ProximityParams(events), (std::vector<uint32_t>{kProximityEnter, kProximityLeave}));
     const auto packets = OfKind(events, Kind::Packet);
     ASSERT_FALSE(packets.empty());
@@ -70,7 +71,7 @@ TEST(Proximity, TheEraserLeavingIsAPlainLeave) {
 }
 
 TEST(Proximity, TurningThePenOverInRangeLeavesAndReturnsWithTheOtherEnd) {
-    ReplayOptions options = WithContext();
+    PipelineSetup options = WithContext();
     options.tablet.reportLength = 10;
     const auto events = Replay(options, Hover(0x90, 5000, 3000, 3, true) + Report10(0xB0, 5060, 3000));
     const auto proximity = Posts(events, wintab::WT_PROXIMITY);
@@ -84,7 +85,7 @@ TEST(Proximity, TurningThePenOverInRangeLeavesAndReturnsWithTheOtherEnd) {
 // A device that flips between the ends at every report must not hold the reader 250 ms per flip; each
 // flip still shows as a leave and a return, and a flip after a quiet second pauses again.
 TEST(Proximity, FlipsInQuickSuccessionDoNotStallTheReader) {
-    ReplayOptions options = WithContext();
+    PipelineSetup options = WithContext();
     options.tablet.reportLength = 10;
     std::string script;
     constexpr int kFlips = 40;
@@ -129,11 +130,11 @@ void PrintTo(const OrientationCase& c, std::ostream* os) {
 class Orientation : public ::testing::TestWithParam<OrientationCase> {};
 
 TEST_P(Orientation, PacketsCarryTheDecodedTilt) {
-    ReplayOptions options = WithContext();
+    PipelineSetup options = WithContext();
     options.tablet.reportLength = GetParam().reportLength;
     const auto packets = OfKind(Replay(options, GetParam().reports), Kind::Packet);
     ASSERT_FALSE(packets.empty());
-    for (const ReplayEvent& e : packets) {
+    for (const Effect& e : packets) {
         EXPECT_EQ(e.packet.pkOrientation.orAzimuth, GetParam().azimuth) << "packet " << e.index;
         EXPECT_EQ(e.packet.pkOrientation.orAltitude, GetParam().altitude) << "packet " << e.index;
         EXPECT_EQ(e.packet.pkOrientation.orTwist, 0);

@@ -1,4 +1,4 @@
-// Replays a report script through the pipeline on the simulated clock and picks out its effects.
+// Replays a report script through the pipeline rig and picks out its effects.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,42 +6,40 @@
 #include <string>
 #include <vector>
 
-#include "replay_session.h"
-#include "report_script.h"
+#include "scripted_pipeline.h"
 
 namespace ktpen {
 
+using pzrig::OfKind;
+
 constexpr uint32_t kSystemAndMessages = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES;
 
-inline ReplayOptions WithContext(uint32_t lcOptions = kSystemAndMessages) {
-    ReplayOptions options;
-    options.withContext = true;
-    options.contextOptions = lcOptions;
-    options.outExtX = 10206;
-    options.outExtY = 7422;
-    options.tailMs = 0;
-    return options;
+// A current, enabled context over the whole tablet in tablet units, with a window for its messages.
+inline pzrig::PipelineSetup WithContext(uint32_t lcOptions = kSystemAndMessages) {
+    pzrig::PipelineSetup setup;
+    setup.withContext = true;
+    setup.context.options = lcOptions;
+    setup.context.outExtX = 10206;
+    setup.context.outExtY = 7422;
+    setup.context.clientWindow = 0x2000;
+    return setup;
 }
 
-inline std::vector<ReplayEvent> Replay(const ReplayOptions& options, const std::string& script) {
+// The effects of the script's reports and of `runOnMs` after the last one.
+inline std::vector<pzrig::Effect> Replay(const pzrig::PipelineSetup& setup, const std::string& script,
+                                         uint32_t runOnMs = 0) {
     std::vector<pz::ScriptStep> steps;
     pz::ScriptError error;
     EXPECT_TRUE(pz::ParseReportScript(script, pz::ScriptDialect::Reports, steps, error)) << error.message;
-    ReplaySession session(options);
-    session.Run(steps);
-    return session.Events();
+    pzrig::ScriptedPipeline pipeline(setup);
+    pipeline.Play(steps);
+    if (runOnMs != 0) pipeline.RunOn(runOnMs);
+    return pipeline.Effects();
 }
 
-inline std::vector<ReplayEvent> OfKind(const std::vector<ReplayEvent>& events, ReplayEvent::Kind kind) {
-    std::vector<ReplayEvent> out;
-    for (const ReplayEvent& e : events)
-        if (e.kind == kind) out.push_back(e);
-    return out;
-}
-
-inline std::vector<ReplayEvent> Posts(const std::vector<ReplayEvent>& events, uint32_t message) {
-    std::vector<ReplayEvent> out;
-    for (const ReplayEvent& e : OfKind(events, ReplayEvent::Kind::Post))
+inline std::vector<pzrig::Effect> Posts(const std::vector<pzrig::Effect>& effects, uint32_t message) {
+    std::vector<pzrig::Effect> out;
+    for (const pzrig::Effect& e : OfKind(effects, pzrig::Effect::Kind::Post))
         if (e.message == message) out.push_back(e);
     return out;
 }
