@@ -313,9 +313,10 @@ TEST_F(WintabClient, SeveralContextsArePolledInTheirOwnFormatAndFollowOverlapAnd
     int32_t scratch[64 * 4];
     auto peek = [&](HCTX h) { return api_.PacketsPeek(h, 64, scratch); };
 
-    // The context opened last is on top and current.
+    // The context opened last is on top and current. The first glide is all there (the entering packet and
+    // one per report) before the queue is read, so that none of it arrives after.
     int32_t xy[64 * 2] = {};
-    ASSERT_TRUE(Pump([&] { return peek(b) >= 6; }));
+    ASSERT_TRUE(Pump([&] { return peek(b) >= 7; }));
     EXPECT_EQ(peek(a), 0);
     const int first = api_.PacketsGet(b, 64, xy);
     EXPECT_GE(first, 6);
