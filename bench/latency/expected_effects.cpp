@@ -51,6 +51,9 @@ class Recorder : private ktpen::PlatformPort, private ktpen::PacketObserver {
             scheduled += step.delayMs;
             AdvanceTo(scheduled);
             if (step.kind != pz::ScriptStepKind::Report) continue;
+            // A report written before the end of a pause of the pipeline is read only after it.
+            effects_.heldByPause.push_back(scheduled < pausedUntil_);
+            pausing_ = true;
             // The reader drops a read that is not exactly one report long.
             const uint32_t report = effects_.reports;
             const bool sent = delivered == nullptr || (report < delivered->size() && (*delivered)[report]);
@@ -60,6 +63,7 @@ class Recorder : private ktpen::PlatformPort, private ktpen::PacketObserver {
                 std::memcpy(buffer, step.bytes.data(), step.bytes.size());
                 pipeline_.OnReportReceived(buffer, step.bytes.size());
             }
+            pausing_ = false;
             ++effects_.reports;
         }
         return effects_;
@@ -90,7 +94,13 @@ class Recorder : private ktpen::PlatformPort, private ktpen::PacketObserver {
     uint64_t PerformanceCounter() override { return uint64_t{now_} * 1000; }
     uint64_t PerformanceFrequency() override { return 1000000; }
     uint32_t TickCount() override { return now_; }
-    void Sleep(uint32_t milliseconds) override { AdvanceTo(now_ + milliseconds); }
+    void Sleep(uint32_t milliseconds) override {
+        AdvanceTo(now_ + milliseconds);
+        if (!pausing_) return;
+        // The report being processed gets its last effects after the pause, as do those behind it.
+        pausedUntil_ = now_;
+        effects_.heldByPause.back() = true;
+    }
 
     PipelineSetup setup_;
     std::unique_ptr<pz::ControlPanelBlock> settings_;
@@ -98,6 +108,8 @@ class Recorder : private ktpen::PlatformPort, private ktpen::PacketObserver {
     ktpen::PenPipeline pipeline_;
     ExpectedEffects effects_;
     uint32_t now_ = 0;
+    uint32_t pausedUntil_ = 0;
+    bool pausing_ = false;  // a report is being processed
     uint32_t nextWatchdogCheck_ = kWatchdogPeriodMs;
 };
 

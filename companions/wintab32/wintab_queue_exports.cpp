@@ -1,6 +1,6 @@
-// The Wintab functions that read a context's queue. Each first handles the service's messages waiting for
-// the context's relay window on this thread, so a program that polls without pumping messages still gets
-// every packet.
+// The Wintab functions that read a context's queue. On an empty queue each first handles the service's
+// messages waiting for the context's relay window on this thread, so a program that polls without pumping
+// messages still gets every packet.
 #include <climits>
 
 #include "context_registry.h"
@@ -22,10 +22,11 @@ int Deliver(const OpenContext& context, const std::vector<wintab::PACKET>& packe
     return static_cast<int>(packets.size());
 }
 
-// The context of `handle` with the service's announced packets in its queue, or nullptr.
+// The context of `handle`, or nullptr. When its queue is empty, the service's messages waiting on this
+// thread are handled first (a program that pumps messages has had them handled already).
 OpenContext* Pulled(HCTX handle) {
     OpenContext* context = FindContext(handle);
-    if (context != nullptr) PumpRelay(context->relay);
+    if (context != nullptr && context->state.Queue().Size() == 0) PumpRelay(context->relay);
     return context;
 }
 
