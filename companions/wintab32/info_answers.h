@@ -23,8 +23,6 @@ struct InfoEnvironment {
     uint32_t openManagers = 0;    // manager handles this process holds
 };
 
-constexpr int32_t kTabletMaxX = 10206;
-constexpr int32_t kTabletMaxY = 7422;
 constexpr uint32_t kPressureMax = 1023;
 constexpr uint32_t kCursorCount = 3;  // 0 is the puck slot these tablets never use; 1 pen tip, 2 eraser
 constexpr uint32_t kPenCursor = 1;
