@@ -64,8 +64,8 @@ int RunForwarder() {
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     HANDLE pipe = INVALID_HANDLE_VALUE;
     const DWORD start = GetTickCount();
-    while ((pipe = CreateFileA(kPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                               FILE_FLAG_OVERLAPPED, nullptr)) == INVALID_HANDLE_VALUE) {
+    while ((pipe = CreateFileA(kPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
+                               nullptr)) == INVALID_HANDLE_VALUE) {
         if (GetTickCount() - start > kConnectTimeoutMs) return 1;
         Sleep(50);
     }
@@ -138,7 +138,8 @@ bool WriteRecords(HANDLE pipe, uint8_t path, uint32_t count, DWORD intervalMs, s
         next.QuadPart += frequency.QuadPart * intervalMs / 1000;
         do {
             QueryPerformanceCounter(&now);
-            if (now.QuadPart < next.QuadPart) Sleep(static_cast<DWORD>((next.QuadPart - now.QuadPart) * 1000 / frequency.QuadPart));
+            if (now.QuadPart < next.QuadPart)
+                Sleep(static_cast<DWORD>((next.QuadPart - now.QuadPart) * 1000 / frequency.QuadPart));
         } while (now.QuadPart < next.QuadPart);
         Record record{path, {}, i};
         OVERLAPPED overlapped{};

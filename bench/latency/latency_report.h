@@ -71,7 +71,7 @@ struct ProbeFindings {
 struct ProbeObservations {
     ScreenGeometry screen;
     int32_t cursorX = 0, cursorY = 0;  // where the pointer stood when the probe started
-    bool pointerWatched = true;         // whether a hook watched the pointer
+    bool pointerWatched = true;        // whether a hook watched the pointer
     std::vector<Arrival> pointer;
     bool wintab = false;
     std::vector<Arrival> packets;

@@ -45,9 +45,9 @@ class ProximityOrder {
   private:
     void Enter(uint32_t serial, bool cursorMessages, std::vector<ProgramMessage>& out);
 
-    uint32_t announced_ = 0;      // serial number of the next packet to be announced
-    bool inProximity_ = false;    // as the program was told
-    bool enterOpened_ = false;    // a packet opened the session; the service's enter is still to come
+    uint32_t announced_ = 0;    // serial number of the next packet to be announced
+    bool inProximity_ = false;  // as the program was told
+    bool enterOpened_ = false;  // a packet opened the session; the service's enter is still to come
 };
 
 }  // namespace wt32

@@ -72,22 +72,21 @@ TEST_P(ServiceOrders, ReachTheProgramAsWholeSessions) {
     for (size_t lag : {0, 1, 3, 20}) EXPECT_EQ(Relay(c.script, lag), c.told) << "reading " << lag << " ahead";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Library, ServiceOrders,
-    ::testing::Values(
-        // The entering block queues and announces the first packet, then posts the enter.
-        OrderCase{"PacketBeforeEnter", "pEpppL", "E 0 1 2 3 L "},
-        // The return after a quiet spell posts the enter first.
-        OrderCase{"EnterBeforePacket", "EpppL", "E 0 1 2 L "},
-        // One session right after another: the second's packets wait for the first's leave.
-        OrderCase{"SessionsBackToBack", "pEppLpEppLpEpL", "E 0 1 2 L E 3 4 5 L E 6 7 L "},
-        // A leave whose enter went to another context is not passed on.
-        OrderCase{"LeaveOfAnotherContextsSession", "LpEpL", "E 0 1 L "},
-        // An enter without a leave (the leave went to another context) closes the old session.
-        OrderCase{"EnterWithoutLeave", "pEppEpL", "E 0 1 2 L E 3 L "},
-        // An isolated out-of-range report: enter and leave around one packet.
-        OrderCase{"EnterAndLeaveAroundOnePacket", "pELpEL", "E 0 L E 1 L "}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Library, ServiceOrders,
+                         ::testing::Values(
+                             // The entering block queues and announces the first packet, then posts the enter.
+                             OrderCase{"PacketBeforeEnter", "pEpppL", "E 0 1 2 3 L "},
+                             // The return after a quiet spell posts the enter first.
+                             OrderCase{"EnterBeforePacket", "EpppL", "E 0 1 2 L "},
+                             // One session right after another: the second's packets wait for the first's leave.
+                             OrderCase{"SessionsBackToBack", "pEppLpEppLpEpL", "E 0 1 2 L E 3 4 5 L E 6 7 L "},
+                             // A leave whose enter went to another context is not passed on.
+                             OrderCase{"LeaveOfAnotherContextsSession", "LpEpL", "E 0 1 L "},
+                             // An enter without a leave (the leave went to another context) closes the old session.
+                             OrderCase{"EnterWithoutLeave", "pEppEpL", "E 0 1 2 L E 3 L "},
+                             // An isolated out-of-range report: enter and leave around one packet.
+                             OrderCase{"EnterAndLeaveAroundOnePacket", "pELpEL", "E 0 L E 1 L "}),
+                         [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 TEST(ProximityOrder, CursorChangeFollowsEachEnterWithTheSessionsFirstSerial) {
     EXPECT_EQ(Relay("pEppLpEpL", 3, true), "E C0 0 1 2 L E C3 3 4 L ");
