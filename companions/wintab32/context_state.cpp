@@ -42,7 +42,7 @@ void ContextState::OnServicePacket(std::vector<ProgramMessage>& out) {
 
 void ContextState::OnServiceProximity(bool entering, std::vector<ProgramMessage>& out) {
     ReleaseAnnounced(out);
-    order_.ServiceProximity(entering, newest_, CursorMessages(), out);
+    order_.ServiceProximity(entering, out);
 }
 
 }  // namespace wt32

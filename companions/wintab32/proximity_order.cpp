@@ -16,22 +16,15 @@ void ProximityOrder::Release(uint32_t serial, bool cursorMessages, std::vector<P
     out.push_back({ProgramMessage::Kind::Packet, serial});
 }
 
-void ProximityOrder::ServiceProximity(bool entering, uint32_t newestSerial, bool cursorMessages,
-                                      std::vector<ProgramMessage>& out) {
-    if (!entering) {
-        // A leave the program never saw the enter of (the pen came in while another context had it) is
-        // not passed on.
-        if (inProximity_) out.push_back({ProgramMessage::Kind::Proximity, kProximityLeave});
-        inProximity_ = enterOpened_ = false;
-        return;
-    }
-    if (enterOpened_) {
+void ProximityOrder::ServiceProximity(bool entering, std::vector<ProgramMessage>& out) {
+    if (entering && enterOpened_) {
         enterOpened_ = false;  // announced already, with the session's first packet
         return;
     }
-    // An enter without the leave before it (the leave went to another context): close the old session.
+    // A leave, or an enter without the leave before it (that went to another context): the session told
+    // ends. A leave the program never saw the enter of is not passed on.
     if (inProximity_) out.push_back({ProgramMessage::Kind::Proximity, kProximityLeave});
-    Enter(newestSerial, cursorMessages, out);
+    inProximity_ = enterOpened_ = false;
 }
 
 }  // namespace wt32

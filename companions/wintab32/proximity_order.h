@@ -6,7 +6,8 @@
 // The service posts exactly one WT_PACKET per queued packet, in serial order, on the same queue as its
 // proximity messages. Counting the announcements therefore tells which packets came before a proximity
 // message: a packet goes to the program only once it is announced, and the first packet released while
-// the pen is out of proximity opens the session. The service's own enter then only confirms it.
+// the pen is out of proximity opens the session. The service's own enter only confirms it (or, without a
+// leave before it, closes the session before).
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,10 @@ class ProximityOrder {
     // The messages for one announced packet, oldest first: the session's enter when the pen was out of
     // proximity, then the packet.
     void Release(uint32_t serial, bool cursorMessages, std::vector<ProgramMessage>& out);
-    // The service's WT_PROXIMITY, after every packet announced before it was released.
-    void ServiceProximity(bool entering, uint32_t newestSerial, bool cursorMessages, std::vector<ProgramMessage>& out);
+    // The service's WT_PROXIMITY, after every packet announced before it was released. An enter that comes
+    // before its session's first packet is told with that packet, so that a program reading the cursor on
+    // the enter finds the packet queued.
+    void ServiceProximity(bool entering, std::vector<ProgramMessage>& out);
 
     bool InProximity() const { return inProximity_; }
 

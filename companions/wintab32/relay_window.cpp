@@ -26,36 +26,64 @@ HANDLE g_thread = nullptr;  // the library's own relay thread, while it has cont
 DWORD g_threadId = 0;
 HWND g_threadWindow = nullptr;
 
-void Post(const OpenContext& context, const ProgramMessage& message) {
+// One of the program's messages, with where and how it goes.
+struct Delivery {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+bool Deliverable(const OpenContext& context, const ProgramMessage& message, Delivery& out) {
+    const UINT base = context.state.Context().lcMsgBase;
     const auto handle = static_cast<LPARAM>(context.handle);
+    if (context.window == nullptr) return false;
     switch (message.kind) {
         case ProgramMessage::Kind::Packet:
-            if (context.state.Context().lcOptions & wintab::CXO_MESSAGES)
-                PostToProgram(context, kMsgPacket, message.value, handle);
-            return;
+            if (!(context.state.Context().lcOptions & wintab::CXO_MESSAGES)) return false;
+            out = {context.window, base + kMsgPacket, message.value, handle};
+            return true;
         case ProgramMessage::Kind::Proximity:
-            return PostToProgram(context, kMsgProximity, static_cast<WPARAM>(handle), message.value);
+            out = {context.window, base + kMsgProximity, static_cast<WPARAM>(handle),
+                   static_cast<LPARAM>(message.value)};
+            return true;
         case ProgramMessage::Kind::CursorChange:
-            return PostToProgram(context, kMsgCsrChange, message.value, handle);
+            out = {context.window, base + kMsgCsrChange, message.value, handle};
+            return true;
     }
+    return false;
 }
 
 // WT_PACKET (1, ContextId), WT_PROXIMITY (ContextId, proximity), WT_CSRCHANGE (1, ContextId). The service's
-// WT_CSRCHANGE is not passed on: the library posts its own with each session's enter.
-void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+// WT_CSRCHANGE is not passed on: the library posts its own with each session's enter. `direct`: the
+// relay window shares the program window's thread and the program is in its message loop, so its
+// messages are handed to its window at once, in order, instead of queueing behind the service's next ones.
+void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam, bool direct) {
     if (message == wintab::WT_CSRCHANGE) return;
-    RegistryLock lock;
-    const uint32_t contextId = static_cast<uint32_t>(message == wintab::WT_PROXIMITY ? wParam : lParam);
-    OpenContext* context = FindContextById(contextId);
-    if (context == nullptr) return;
-    std::vector<wintab::PACKET> snapshot;
-    if (context->link.ReadQueue(snapshot)) context->state.Accept(snapshot);
-    std::vector<ProgramMessage> messages;
-    if (message == wintab::WT_PACKET)
-        context->state.OnServicePacket(messages);
-    else
-        context->state.OnServiceProximity((lParam & 0xFFFF) != 0, messages);
-    for (const ProgramMessage& m : messages) Post(*context, m);
+    std::vector<Delivery> deliveries;
+    {
+        RegistryLock lock;
+        const uint32_t contextId = static_cast<uint32_t>(message == wintab::WT_PROXIMITY ? wParam : lParam);
+        OpenContext* context = FindContextById(contextId);
+        if (context == nullptr) return;
+        std::vector<wintab::PACKET> snapshot;
+        if (context->link.ReadQueue(snapshot)) context->state.Accept(snapshot);
+        std::vector<ProgramMessage> messages;
+        if (message == wintab::WT_PACKET)
+            context->state.OnServicePacket(messages);
+        else
+            context->state.OnServiceProximity((lParam & 0xFFFF) != 0, messages);
+        Delivery d{};
+        for (const ProgramMessage& m : messages)
+            if (Deliverable(*context, m, d)) deliveries.push_back(d);
+    }
+    // Outside the lock: the program's window procedure calls back into the library.
+    for (const Delivery& d : deliveries) {
+        if (direct && GetWindowThreadProcessId(d.window, nullptr) == GetCurrentThreadId())
+            SendMessageA(d.window, d.message, d.wParam, d.lParam);
+        else
+            PostMessageA(d.window, d.message, d.wParam, d.lParam);
+    }
 }
 
 bool IsServiceMessage(UINT message) {
@@ -64,7 +92,7 @@ bool IsServiceMessage(UINT message) {
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsServiceMessage(message)) {
-        HandleServiceMessage(message, wParam, lParam);
+        HandleServiceMessage(message, wParam, lParam, true);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -165,7 +193,7 @@ void PumpRelay(HWND relay) {
     if (relay == nullptr || GetWindowThreadProcessId(relay, nullptr) != GetCurrentThreadId()) return;
     MSG msg;
     while (PeekMessageA(&msg, relay, wintab::WT_PACKET, wintab::WT_CSRCHANGE, PM_REMOVE))
-        HandleServiceMessage(msg.message, msg.wParam, msg.lParam);
+        HandleServiceMessage(msg.message, msg.wParam, msg.lParam, false);  // not into the program's own call
 }
 
 }  // namespace wt32

@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Library, ServiceOrders,
 
 TEST(ProximityOrder, CursorChangeFollowsEachEnterWithTheSessionsFirstSerial) {
     EXPECT_EQ(Relay("pEppLpEpL", 3, true), "E C0 0 1 2 L E C3 3 4 L ");
-    EXPECT_EQ(Relay("EppL", 0, true), "E C0 0 1 L ") << "no packet yet: the newest serial given";
+    EXPECT_EQ(Relay("EppL", 0, true), "E C0 0 1 L ") << "an early enter waits for the session's first packet";
+    EXPECT_EQ(Relay("EL", 0, true), "") << "a session without packets is not told";
 }
 
 TEST(ProximityOrder, APacketThatNeverArrivesDoesNotHoldUpTheOthers) {
