@@ -13,9 +13,6 @@ struct ObjectBasicInformation {
 };
 using QueryObject = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
 constexpr int kObjectBasicInformation = 0;
-// A client that cannot count handles gets this long to duplicate before the next connection is named.
-constexpr DWORD kUncountedGraceMs = 100;
-constexpr DWORD kPollMs = 1;
 
 QueryObject ObjectQuery() {
     static const QueryObject query = [] {
@@ -46,21 +43,14 @@ HandleClaim::HandleClaim(const HANDLE* objects, size_t count) {
     }
 }
 
-bool HandleClaim::Taken() const {
-    for (size_t i = 0; i < count_; ++i) {
+bool HandleClaim::Poll() {
+    bool all = true;
+    for (size_t i = 0; i < count_ && counted_; ++i) {
         unsigned long now = 0;
-        if (!CountHandles(objects_[i], now) || now <= counts_[i]) return false;
+        if (!seen_[i] && CountHandles(objects_[i], now)) seen_[i] = now > counts_[i];
+        all = all && seen_[i];
     }
-    return true;
-}
-
-bool HandleClaim::WaitTaken(HANDLE stop, DWORD timeoutMs) const {
-    if (!counted_) return WaitForSingleObject(stop, kUncountedGraceMs) == WAIT_TIMEOUT;
-    const DWORD start = GetTickCount();
-    while (!Taken()) {
-        if (GetTickCount() - start >= timeoutMs || WaitForSingleObject(stop, kPollMs) != WAIT_TIMEOUT) return false;
-    }
-    return true;
+    return all && counted_;
 }
 
 }  // namespace ktpen

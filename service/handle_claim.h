@@ -1,7 +1,7 @@
-// Whether a client has taken the handles published for it. The protocol has no acknowledgement: a client
-// released by the sync event reads the control block and duplicates the handles it names. Each duplicate
-// adds a handle to the object, which the kernel counts; so the listener knows when it may name the next
-// connection's handles without the client reading those instead.
+// Whether a client has duplicated the handles published for it. The protocol has no acknowledgement: a
+// client released by the sync event reads the control block and duplicates the handles it names. Each
+// duplicate adds a handle to the object, which the kernel counts; a duplicate seen once is remembered,
+// since a client may close a handle again at once (after mapping the block, or when it disconnects).
 #pragma once
 
 #include <windows.h>
@@ -12,21 +12,22 @@ namespace ktpen {
 
 class HandleClaim {
   public:
+    static constexpr size_t kMaxObjects = 4;
+
     HandleClaim() = default;
     // Notes how many handles each object has now. At most kMaxObjects are watched.
     HandleClaim(const HANDLE* objects, size_t count);
 
-    // True once every object has gained a handle; false after `timeoutMs` or when `stop` is set. Without a
-    // way to count handles (Windows 95/98/Me) it waits a short while instead and reports the objects taken.
-    bool WaitTaken(HANDLE stop, DWORD timeoutMs) const;
-
-    static constexpr size_t kMaxObjects = 4;
+    // Looks at the counts again: true once every object has been seen with a handle more than at the
+    // start. Also true where handles cannot be counted (Windows 95/98/Me) and the caller must rely on
+    // other signs and its time-out.
+    bool Poll();
+    bool Counted() const { return counted_; }
 
   private:
-    bool Taken() const;
-
     HANDLE objects_[kMaxObjects] = {};
     unsigned long counts_[kMaxObjects] = {};
+    bool seen_[kMaxObjects] = {};
     size_t count_ = 0;
     bool counted_ = true;
 };

@@ -10,6 +10,8 @@ namespace {
 // events and waits on them. Nobody else's rights (delete, security) travel with a duplicate.
 constexpr DWORD kClientMappingAccess = FILE_MAP_READ | FILE_MAP_WRITE | SECTION_QUERY;
 constexpr DWORD kClientEventAccess = EVENT_MODIFY_STATE | SYNCHRONIZE;
+constexpr DWORD kClaimPollMs = 1;
+constexpr DWORD kUncountedGraceMs = 100;
 
 }  // namespace
 
@@ -40,6 +42,18 @@ bool WintabConnection::Create(uint32_t contextId) {
         if (copy == 0) return false;
     claim_ = HandleClaim(objects, 1 + kEventCount);
     return true;
+}
+
+bool WintabConnection::WaitTaken(HANDLE stop, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (claim_.Poll() || block_->ClientWindow != 0 || WaitForSingleObject(events_[kClose], 0) == WAIT_OBJECT_0)
+            return true;
+        const DWORD waited = GetTickCount() - start;
+        // Without handle counts only the other signs tell; a client gets a short while before the next one.
+        const DWORD limit = claim_.Counted() ? timeoutMs : kUncountedGraceMs;
+        if (waited >= limit || WaitForSingleObject(stop, kClaimPollMs) != WAIT_TIMEOUT) return false;
+    }
 }
 
 void WintabConnection::Publish(pz::WintabControlBlock& control) const {

@@ -25,8 +25,9 @@ class WintabConnection {
     bool Create(uint32_t contextId);
     // Names the broker's copies in the control block.
     void Publish(pz::WintabControlBlock& control) const;
-    // Waits until the released client has duplicated all four copies; false after `timeoutMs` or at stop.
-    bool WaitTaken(HANDLE stop, DWORD timeoutMs) const { return claim_.WaitTaken(stop, timeoutMs); }
+    // Waits until the released client has taken the connection: it duplicated all four copies, named its
+    // window or closed already. False after `timeoutMs` or at stop.
+    bool WaitTaken(HANDLE stop, DWORD timeoutMs);
 
     pz::WintabContextBlock* Block() const { return block_; }
     HANDLE CloseEvent() const { return events_[kClose]; }
