@@ -21,9 +21,9 @@ std::vector<pz::ScriptStep> Parse(const std::string& text) {
 PipelineSetup WholeTabletWithContext() {
     PipelineSetup setup;  // tablet 0x8201: 8 bytes, pressure 1023, its own leave report
     setup.withContext = true;
-    setup.contextOptions = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES;
-    setup.outExtX = 10206;
-    setup.outExtY = -7422;
+    setup.context.options = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES;
+    setup.context.outExtX = 10206;
+    setup.context.outExtY = -7422;
     return setup;
 }
 

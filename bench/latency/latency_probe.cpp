@@ -38,12 +38,11 @@
 #include <sstream>
 
 #include "latency_report.h"
-#include "object_names.h"
 #include "packet_watch.h"
 #include "pointer_watch.h"
 #include "probe_options.h"
 #include "records.h"
-#include "service_object_open.h"
+#include "settings_block_view.h"
 #include "stroke_script.h"
 #include "tablet_tables.h"
 
@@ -90,29 +89,23 @@ pzbench::PipelineSetup SetupOfService(const pzbench::ProbeOptions& options) {
         setup.tablet.pressureMaximum = row->PressureMaximum;
         setup.tablet.ownLeaveReport = row->OwnLeaveReport != 0;
     }
-    HANDLE mapping = pz::OpenServiceObject(pz::ServiceObjectKind::kMapping, pz::kControlPanelBlockName, FILE_MAP_READ);
-    setup.withSettings = mapping != nullptr;
-    if (mapping == nullptr) return setup;
-    if (const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, pz::kControlPanelBlockSize)) {
-        const pz::SettingsRecord& r = static_cast<const pz::ControlPanelBlock*>(view)->Record;
-        setup.areaLeft = r.AreaLeft;
-        setup.areaTop = r.AreaTop;
-        setup.areaRight = r.AreaRight;
-        setup.areaBottom = r.AreaBottom;
-        setup.pressureLevel = r.PressureLevel;
-        UnmapViewOfFile(view);
-    }
-    CloseHandle(mapping);
+    const pz::SettingsBlockView settings(pz::BlockAccess::kRead);
+    setup.withSettings = settings.IsOpen();
+    if (!settings.IsOpen()) return setup;
+    setup.settings.area = {settings.Read(&pz::SettingsRecord::AreaLeft), settings.Read(&pz::SettingsRecord::AreaTop),
+                           settings.Read(&pz::SettingsRecord::AreaRight),
+                           settings.Read(&pz::SettingsRecord::AreaBottom)};
+    setup.settings.pressureLevel = settings.Read(&pz::SettingsRecord::PressureLevel);
     return setup;
 }
 
 void AddContext(const wintab::LOGCONTEXTA& context, pzbench::PipelineSetup& setup) {
     setup.withContext = true;
-    setup.contextOptions = context.lcOptions;
-    setup.outOrgX = context.lcOutOrgX;
-    setup.outOrgY = context.lcOutOrgY;
-    setup.outExtX = context.lcOutExtX;
-    setup.outExtY = context.lcOutExtY;
+    setup.context.options = context.lcOptions;
+    setup.context.outOrgX = context.lcOutOrgX;
+    setup.context.outOrgY = context.lcOutOrgY;
+    setup.context.outExtX = context.lcOutExtX;
+    setup.context.outExtY = context.lcOutExtY;
 }
 
 int WriteStroke(const pzbench::ProbeOptions& options) {

@@ -14,6 +14,7 @@
 #include "info_answers.h"
 #include "raw_wintab_client.h"
 #include "records.h"
+#include "service_control.h"
 #include "sim_tablet_harness.h"
 #include "wintab_constants.h"
 #include "wintab_library_check.h"
@@ -21,14 +22,15 @@
 namespace {
 
 using simtest::Child;
+using simtest::kEraserDown;
+using simtest::kEraserHover;
+using simtest::kHover;
+using simtest::kTip;
+using simtest::Pause;
 using simtest::Report8;
 using namespace wt32;
 typedef struct HCTX__* HCTX;
 
-constexpr unsigned kTip = 0x91;
-constexpr unsigned kHover = 0x90;
-constexpr unsigned kEraserHover = 0xB0;
-constexpr unsigned kEraserDown = 0xB1;
 constexpr DWORD kSetUpPauseMs = 2500;
 constexpr UINT kMsgBase = 0x6F00;  // a program's own message base
 constexpr uint32_t kPacketData = wintab::PK_X | wintab::PK_Y | wintab::PK_NORMAL_PRESSURE | wintab::PK_BUTTONS |
@@ -106,13 +108,11 @@ HWND MakeWindow() {
                            nullptr, windowClass.hInstance, nullptr);
 }
 
+// Reports 40 units apart with the pressure rising by 20 on each, so that every packet differs.
 std::string Glide(unsigned status, unsigned x, unsigned y, int count, unsigned pressure = 0) {
     std::string text;
     for (int i = 0; i < count; ++i) text += Report8(status, x + 40 * i, y, pressure + 20 * i);
     return text;
-}
-std::string Pause(DWORD ms) {
-    return "wait " + std::to_string(ms) + "\n";
 }
 
 // The service's curve for level L over the scaled pressure of a 1023-level tablet.
@@ -145,7 +145,7 @@ class WintabClient : public ::testing::Test {
         tablet.holdMs = 1000;
         device_.reset(simtest::StartDevice(tablet, Pause(kSetUpPauseMs) + script));
         ASSERT_TRUE(device_->Started());
-        service_ = std::make_unique<Child>("\"" + simtest::ProgramPath("ktpen-sim.exe") + "\" -d");
+        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
         ASSERT_TRUE(service_->Started());
         ASSERT_NE(rawwintab::WaitForServer(10000), 0u);
         HANDLE mapping =
