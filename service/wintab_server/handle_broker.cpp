@@ -45,6 +45,7 @@ bool HandleBroker::Start(bool openToEveryone) {
     Stop();
     if (StartProcess(openToEveryone)) return true;
     processId_ = GetCurrentProcessId();
+    holdsOwn_ = true;
     return false;
 }
 
@@ -87,9 +88,11 @@ void HandleBroker::Stop() {
     process_ = nullptr;
     job_ = nullptr;
     processId_ = 0;
+    holdsOwn_ = false;
 }
 
 uint32_t HandleBroker::Place(HANDLE own, DWORD access) {
+    if (process_ == nullptr && !holdsOwn_) return 0;
     HANDLE target = process_ != nullptr ? process_ : GetCurrentProcess();
     HANDLE copy = nullptr;
     if (!DuplicateHandle(GetCurrentProcess(), own, target, &copy, access, FALSE, 0)) return 0;
@@ -97,7 +100,8 @@ uint32_t HandleBroker::Place(HANDLE own, DWORD access) {
 }
 
 void HandleBroker::Remove(uint32_t value) {
-    if (value == 0) return;
+    // After Stop the values name nothing any more; in this process they could name something else.
+    if (value == 0 || (process_ == nullptr && !holdsOwn_)) return;
     HANDLE target = process_ != nullptr ? process_ : GetCurrentProcess();
     // Closed by taking it over: Wine closes another process's handle only on the way to a process that
     // receives it.

@@ -37,6 +37,7 @@ class HandleBroker {
     HANDLE process_ = nullptr;  // the broker, or nullptr while this process holds the handles
     HANDLE job_ = nullptr;
     DWORD processId_ = 0;
+    bool holdsOwn_ = false;  // no broker could be started: this process holds the handles
 };
 
 }  // namespace ktpen
