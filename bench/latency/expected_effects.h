@@ -33,6 +33,10 @@ struct ExpectedEffects {
     uint32_t reports = 0;  // report lines in the script
     std::vector<ExpectedPointer> pointer;
     std::vector<ExpectedPacket> packets;
+    // Per report line: whether the service reads it late because the pipeline itself paused before it
+    // (the 250 ms of a pen-end flip, in which the reports behind it wait in the device). Their latency
+    // is the pause, not the suite's.
+    std::vector<bool> heldByPause;
 };
 
 // `delivered`, when given, tells for each report line whether the device sent it (a report played while
