@@ -7,8 +7,9 @@
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
     switch (reason) {
         case DLL_PROCESS_ATTACH:
-            // The block must be reachable by the settings program whatever account the host runs under.
-            pz::WidenObjectSecurity(pz::ObjectSecurity, pz::kKeyServiceProcessAccess, pz::kSharedBlockAccess);
+            // The block launches programs: only the host's own user (who also runs the settings program) may
+            // open it, from whichever session's path. The host process itself is opened to no one.
+            pz::BuildUserOnlySecurity(pz::ObjectSecurity, pz::kSharedBlockAccess);
             ktkey::AttachKeySet();
             break;
         case DLL_PROCESS_DETACH:

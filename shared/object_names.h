@@ -16,6 +16,8 @@ constexpr const char kWintabControlBlockName[] = "Global\\TavorinWintab32Connect
 constexpr const char kWintabRequestEventName[] = "Global\\RmWintabConnectionRequestEvent";
 constexpr const char kWintabSyncEventName[] = "Global\\RmWintabConnectionRequestEvent_syn";
 constexpr const char kWintabReadyEventName[] = "Global\\RmWintabConnectionReadyEvent";
+// Our Wintab32.dll's clients of one session ask the service one at a time.
+constexpr const char kWintabConnectMutexName[] = "PzWintab32ConnectLock";
 
 // File names are appended to the system or Windows directory as they stand.
 constexpr const char kSettingsFileName[] = "\\PzTablet.cfg";

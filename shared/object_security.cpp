@@ -25,14 +25,14 @@ struct EveryoneSid {
     BYTE buffer[SECURITY_MAX_SID_SIZE] = {};
 };
 
-// The current process's security descriptor with its DACL, on the heap; nullptr on failure.
-PSECURITY_DESCRIPTOR ReadProcessDacl() {
+// A process's security descriptor with its DACL, on the heap; nullptr on failure.
+PSECURITY_DESCRIPTOR ReadProcessDacl(HANDLE process) {
     DWORD needed = 0;
-    GetKernelObjectSecurity(GetCurrentProcess(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    GetKernelObjectSecurity(process, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
     if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed == 0) return nullptr;
     PSECURITY_DESCRIPTOR descriptor = HeapZeroAlloc(needed);
     if (descriptor == nullptr) return nullptr;
-    if (!GetKernelObjectSecurity(GetCurrentProcess(), DACL_SECURITY_INFORMATION, descriptor, needed, &needed)) {
+    if (!GetKernelObjectSecurity(process, DACL_SECURITY_INFORMATION, descriptor, needed, &needed)) {
         HeapRelease(descriptor);
         return nullptr;
     }
@@ -86,11 +86,11 @@ PSECURITY_DESCRIPTOR SelfRelativeDescriptor(PACL dacl) {
     return nullptr;
 }
 
-// Runs `use` on the process's DACL (nullptr when it has none) and the Everyone SID.
+// Runs `use` on a process's DACL (nullptr when it has none) and the Everyone SID.
 template <typename Use>
-bool WithProcessDacl(Use use) {
+bool WithProcessDacl(HANDLE process, Use use) {
     EveryoneSid everyone;
-    PSECURITY_DESCRIPTOR current = ReadProcessDacl();
+    PSECURITY_DESCRIPTOR current = ReadProcessDacl(process);
     if (current == nullptr) return false;
     BOOL present = FALSE, defaulted = FALSE;
     PACL dacl = nullptr;
@@ -100,18 +100,18 @@ bool WithProcessDacl(Use use) {
     return ok;
 }
 
-bool SetProcessEveryoneAccess(PACL dacl, PSID everyone, DWORD access) {
+bool SetProcessEveryoneAccess(HANDLE process, PACL dacl, PSID everyone, DWORD access) {
     PACL widened = AppendEveryone(dacl, everyone, access);
     if (widened == nullptr) return false;
     SECURITY_DESCRIPTOR descriptor;
-    const bool ok = DescribeDacl(descriptor, widened) &&
-                    SetKernelObjectSecurity(GetCurrentProcess(), DACL_SECURITY_INFORMATION, &descriptor);
+    const bool ok =
+        DescribeDacl(descriptor, widened) && SetKernelObjectSecurity(process, DACL_SECURITY_INFORMATION, &descriptor);
     HeapRelease(widened);
     return ok;
 }
 
-bool FillObjectSecurity(SECURITY_ATTRIBUTES& attributes, PACL dacl, PSID everyone, DWORD access) {
-    PACL objectDacl = AppendEveryone(dacl, everyone, access);
+// Hands `objectDacl` (freed here) to `attributes` as a self-relative descriptor.
+bool FillAttributes(SECURITY_ATTRIBUTES& attributes, PACL objectDacl) {
     if (objectDacl == nullptr) return false;
     PSECURITY_DESCRIPTOR descriptor = SelfRelativeDescriptor(objectDacl);
     HeapRelease(objectDacl);
@@ -123,19 +123,64 @@ bool FillObjectSecurity(SECURITY_ATTRIBUTES& attributes, PACL dacl, PSID everyon
     return true;
 }
 
+bool FillObjectSecurity(SECURITY_ATTRIBUTES& attributes, PACL dacl, PSID everyone, DWORD access) {
+    return FillAttributes(attributes, AppendEveryone(dacl, everyone, access));
+}
+
+// A heap ACL with one entry allowing `sid` `access`.
+PACL SingleEntryAcl(PSID sid, DWORD access) {
+    const DWORD size = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) - sizeof(DWORD) + GetLengthSid(sid);
+    auto* acl = static_cast<PACL>(HeapZeroAlloc(size));
+    if (acl != nullptr && InitializeAcl(acl, size, ACL_REVISION) && AddAccessAllowedAce(acl, ACL_REVISION, access, sid))
+        return acl;
+    HeapRelease(acl);
+    return nullptr;
+}
+
+// The user of this process's token, copied into `buffer`.
+bool ReadTokenUser(BYTE (&buffer)[SECURITY_MAX_SID_SIZE]) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+    union {
+        TOKEN_USER user;
+        BYTE bytes[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    } info{};
+    DWORD needed = 0;
+    const bool ok = GetTokenInformation(token, TokenUser, &info, sizeof info, &needed) &&
+                    CopySid(sizeof buffer, buffer, info.user.User.Sid);
+    CloseHandle(token);
+    return ok;
+}
+
 }  // namespace
 
 bool WidenObjectSecurity(SECURITY_ATTRIBUTES& attributes, DWORD processAccess, DWORD objectAccess) {
     // The object descriptor is built from the same DACL the process had, not from the widened one.
-    return WithProcessDacl([&](PACL dacl, PSID everyone) {
-        return SetProcessEveryoneAccess(dacl, everyone, processAccess) &&
+    return WithProcessDacl(GetCurrentProcess(), [&](PACL dacl, PSID everyone) {
+        return SetProcessEveryoneAccess(GetCurrentProcess(), dacl, everyone, processAccess) &&
                FillObjectSecurity(attributes, dacl, everyone, objectAccess);
     });
 }
 
 bool BuildObjectSecurity(SECURITY_ATTRIBUTES& attributes, DWORD objectAccess) {
+    return WithProcessDacl(GetCurrentProcess(), [&](PACL dacl, PSID everyone) {
+        return FillObjectSecurity(attributes, dacl, everyone, objectAccess);
+    });
+}
+
+bool GrantEveryoneOnProcess(HANDLE process, DWORD access) {
     return WithProcessDacl(
-        [&](PACL dacl, PSID everyone) { return FillObjectSecurity(attributes, dacl, everyone, objectAccess); });
+        process, [&](PACL dacl, PSID everyone) { return SetProcessEveryoneAccess(process, dacl, everyone, access); });
+}
+
+bool BuildEveryoneOnlySecurity(SECURITY_ATTRIBUTES& attributes, DWORD access) {
+    EveryoneSid everyone;
+    return FillAttributes(attributes, SingleEntryAcl(everyone.sid(), access));
+}
+
+bool BuildUserOnlySecurity(SECURITY_ATTRIBUTES& attributes, DWORD access) {
+    BYTE user[SECURITY_MAX_SID_SIZE] = {};
+    return ReadTokenUser(user) && FillAttributes(attributes, SingleEntryAcl(user, access));
 }
 
 void FreeObjectSecurity(SECURITY_ATTRIBUTES& attributes) {

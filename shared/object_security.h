@@ -1,19 +1,22 @@
 // Security of the kernel objects a service shares with the programs of every session and account.
-// The process itself gets an Everyone entry so that clients can reach it (the tablet service publishes
-// handle values that Wintab clients duplicate out of it); every shared object gets a descriptor whose
-// Everyone entry allows just what its openers do with it.
+// Each process and each shared object gets an Everyone entry allowing just what its openers do with it:
+// the tablet service's own process only waiting, the handle broker that holds the Wintab handles
+// duplication of them, a block clients only read reading.
 #pragma once
 
 #include <windows.h>
 
 namespace pz {
 
-// What Everyone may do with the tablet service's process: duplicate the published handles and wait on it.
-constexpr DWORD kTabletServiceProcessAccess = PROCESS_DUP_HANDLE | SYNCHRONIZE;
-// The key service publishes no handles; its host process only becomes waitable.
-constexpr DWORD kKeyServiceProcessAccess = SYNCHRONIZE;
+// What Everyone may do with the tablet service's process: wait on it. Clients duplicate the Wintab handles
+// out of the handle broker, never out of the service.
+constexpr DWORD kTabletServiceProcessAccess = SYNCHRONIZE;
+// What Everyone may do with the handle broker's process: duplicate the handles it holds and wait on it.
+constexpr DWORD kHandleBrokerProcessAccess = PROCESS_DUP_HANDLE | SYNCHRONIZE;
 // What Everyone may do with a shared block: map it for reading and writing, never change its security.
 constexpr DWORD kSharedBlockAccess = FILE_MAP_READ | FILE_MAP_WRITE;
+// A block that only its creator writes: the others map it for reading.
+constexpr DWORD kReadOnlyBlockAccess = FILE_MAP_READ;
 
 // Attributes every creator of a shared block passes first. All zero until WidenObjectSecurity succeeds,
 // which makes a creation with it behave like default security.
@@ -27,6 +30,18 @@ bool WidenObjectSecurity(SECURITY_ATTRIBUTES& attributes, DWORD processAccess, D
 
 // Fills `attributes` as WidenObjectSecurity does, without changing the process's DACL.
 bool BuildObjectSecurity(SECURITY_ATTRIBUTES& attributes, DWORD objectAccess);
+
+// Gives Everyone `access` on `process` (opened with READ_CONTROL and WRITE_DAC) after its own entries,
+// replacing an earlier Everyone entry.
+bool GrantEveryoneOnProcess(HANDLE process, DWORD access);
+
+// Fills `attributes` with a descriptor whose one entry allows Everyone `access`: not even the creator's
+// account gets more by name. The creator's own handle keeps the access it asked for at creation.
+bool BuildEveryoneOnlySecurity(SECURITY_ATTRIBUTES& attributes, DWORD access);
+
+// Fills `attributes` with a descriptor whose one entry allows the user of this process's token `access`:
+// other accounts, whatever their session, cannot open the object.
+bool BuildUserOnlySecurity(SECURITY_ATTRIBUTES& attributes, DWORD access);
 
 // Frees the descriptor of attributes filled here and zeroes them.
 void FreeObjectSecurity(SECURITY_ATTRIBUTES& attributes);

@@ -10,13 +10,26 @@ constexpr DWORD kConnectTimeoutMs = 3000;
 constexpr DWORD kCommandTimeoutMs = 500;
 constexpr int kReadAttempts = 8;
 
-// Clients of one process ask one at a time: the published handles describe the newest connection only.
-CRITICAL_SECTION* ConnectLock() {
-    static CRITICAL_SECTION lock;
-    static const bool ready = (InitializeCriticalSection(&lock), true);
-    (void)ready;
-    return &lock;
-}
+// Clients of every program of the session ask one at a time: the control block names the newest
+// connection only. The service copes with clients that ask at once, but each of them then waits its turn
+// there. A holder that does not let go within the connection's time-out is not waited for any longer.
+class ConnectTurn {
+  public:
+    ConnectTurn() : mutex_(CreateMutexA(nullptr, FALSE, pz::kWintabConnectMutexName)) {
+        const DWORD result = mutex_ != nullptr ? WaitForSingleObject(mutex_, kConnectTimeoutMs) : WAIT_FAILED;
+        held_ = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+    }
+    ~ConnectTurn() {
+        if (held_) ReleaseMutex(mutex_);
+        if (mutex_ != nullptr) CloseHandle(mutex_);
+    }
+    ConnectTurn(const ConnectTurn&) = delete;
+    ConnectTurn& operator=(const ConnectTurn&) = delete;
+
+  private:
+    HANDLE mutex_;
+    bool held_ = false;
+};
 
 HANDLE Duplicate(HANDLE server, uint32_t value) {
     HANDLE own = nullptr;
@@ -67,7 +80,7 @@ bool ServiceConnection::Connect(HWND window, const wintab::LOGCONTEXTA& context)
     HANDLE request = OpenEvent(pz::kWintabRequestEventName, server, published->RequestEventHandle);
     HANDLE sync = OpenEvent(pz::kWintabSyncEventName, server, published->SyncEventHandle);
     if (server != nullptr && request != nullptr && sync != nullptr) {
-        EnterCriticalSection(ConnectLock());
+        ConnectTurn turn;
         // The sync pulse releases only a waiter that is already waiting: set and wait in one step.
         if (SignalObjectAndWait(request, sync, kConnectTimeoutMs, FALSE) == WAIT_OBJECT_0) {
             const uint32_t mapping = published->ContextMappingHandle;
@@ -79,7 +92,6 @@ bool ServiceConnection::Connect(HWND window, const wintab::LOGCONTEXTA& context)
             commandEvent_ = Duplicate(server, command);
             clientEvent_ = Duplicate(server, client);
         }
-        LeaveCriticalSection(ConnectLock());
     }
     CloseIf(request);
     CloseIf(sync);

@@ -1,5 +1,7 @@
 #include "service_base.h"
 
+#include "waitable_handle.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -166,7 +168,7 @@ BOOL CServiceBase::SetStatus(DWORD state, DWORD waitHint, DWORD specificCode) {
 BOOL CServiceBase::RunInProcess(int argc, char** argv, BOOL) {
     m_inProcessArgc = argc;
     m_inProcessArgv = argv;
-    m_inProcessThread = CreateThread(nullptr, 0, InProcessThreadProc, this, 0, nullptr);
+    m_inProcessThread = ktpen::KeepForWaiting(CreateThread(nullptr, 0, InProcessThreadProc, this, 0, nullptr));
     return TRUE;
 }
 

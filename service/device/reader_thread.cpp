@@ -7,6 +7,7 @@
 #include "tablet_discovery.h"
 #include "tablet_threads.h"
 #include "user_desktop.h"
+#include "waitable_handle.h"
 
 namespace ktpen {
 namespace {
@@ -111,6 +112,7 @@ bool StartReaderThread() {
     g_readerThread = CreateThread(nullptr, 0, ReaderThread, nullptr, 0, nullptr);
     if (g_readerThread == nullptr) return false;
     SetThreadPriority(g_readerThread, THREAD_PRIORITY_TIME_CRITICAL);
+    g_readerThread = KeepForWaiting(g_readerThread);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "service_runtime.h"
 #include "tablet_threads.h"
 #include "user_desktop.h"
+#include "waitable_handle.h"
 
 namespace ktpen {
 namespace {
@@ -24,7 +25,7 @@ DWORD WINAPI WatchdogThread(void*) {
 
 void StartWatchdogThread() {
     if (g_watchdogThread != nullptr) return;
-    g_watchdogThread = CreateThread(nullptr, 0, WatchdogThread, nullptr, 0, nullptr);
+    g_watchdogThread = KeepForWaiting(CreateThread(nullptr, 0, WatchdogThread, nullptr, 0, nullptr));
 }
 
 void JoinTabletThreads() {

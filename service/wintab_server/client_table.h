@@ -1,5 +1,5 @@
-// The Wintab clients that can take over as the current context: ten slots of mapped context blocks. A
-// client that connects while every slot is taken is served but never found here.
+// The Wintab clients that can take over as the current context: ten slots of mapped context blocks, as
+// many as the server has connections (a client beyond them is refused).
 #pragma once
 
 #include <array>

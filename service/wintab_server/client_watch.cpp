@@ -31,7 +31,7 @@ void ClientWatch::Look(uint32_t clientWindow) {
 }
 
 bool ClientWatch::StillThere(uint32_t clientWindow) {
-    if (clientWindow == 0) return true;
+    if (clientWindow == 0) return GetTickCount() - connected_ < kNameWindowMs;
     if (clientWindow != window_ || !seen_) Look(clientWindow);
     // A named window that is no window (any more) before its process was learnt: the client died with it,
     // or names a window no message could reach.

@@ -1,8 +1,9 @@
 // Whether a connected Wintab client is still there. The protocol names no client process, and a client
 // that is killed never sets its close event; the window it gave for its messages names the process,
-// whose end ends the connection (the window's end, when the process cannot be opened). A client without
-// a window, or with a window this process cannot see (another session's), is assumed alive: it is
-// served until it closes or the service stops.
+// whose end ends the connection (the window's end, when the process cannot be opened). A client has a
+// few seconds from its connection to name a window; one that names none by then, or names a window this
+// process cannot see (another session's), is taken as gone: otherwise a client that died before naming
+// its window, or one that connects and never does, would hold a thread and a table slot for good.
 #pragma once
 
 #include <windows.h>
@@ -13,13 +14,17 @@ namespace ktpen {
 
 class ClientWatch {
   public:
-    ClientWatch() = default;
+    // How long a new connection may go without naming a window.
+    static constexpr DWORD kNameWindowMs = 3000;
+
+    ClientWatch() : connected_(GetTickCount()) {}
     ~ClientWatch();
     ClientWatch(const ClientWatch&) = delete;
     ClientWatch& operator=(const ClientWatch&) = delete;
 
-    // Looks at the window the client wrote into its block; false when it names no window before its
-    // process was learnt, and once the process of a window that was seen is gone.
+    // Looks at the window the client wrote into its block; false when it names none once the time to name
+    // one has passed, when it names a window that is none before its process was learnt, and once the
+    // process of a window that was seen is gone.
     bool StillThere(uint32_t clientWindow);
     // The process of the client's window, signalled when it ends; nullptr while unknown.
     HANDLE Process() const { return process_; }
@@ -28,6 +33,7 @@ class ClientWatch {
     void Look(uint32_t clientWindow);
     void Forget();
 
+    DWORD connected_;
     uint32_t window_ = 0;
     bool seen_ = false;  // the window existed when it was looked at
     HANDLE process_ = nullptr;

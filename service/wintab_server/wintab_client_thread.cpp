@@ -1,11 +1,7 @@
-// One connected Wintab client: its context block and events, its commands, and the end of the
-// connection when the client closes, goes away, or the service stops.
-#include <initializer_list>
-
+// One connected Wintab client: its commands, and the end of the connection when the client closes, goes
+// away, never names a window, or the service stops.
 #include "client_watch.h"
-#include "initial_context.h"
 #include "service_runtime.h"
-#include "shared_block.h"
 #include "wintab_server_state.h"
 
 namespace ktpen {
@@ -18,49 +14,6 @@ constexpr DWORD kWatchProcessMs = 1000;
 
 constexpr DWORD kEndedEarly = 0;  // failed to connect, or the service stops
 constexpr DWORD kEndedClosed = 2;
-
-HANDLE CreateManualEvent() {
-    return CreateEventA(nullptr, TRUE, FALSE, nullptr);
-}
-
-// The kernel objects of one connection, owned by its thread and released with it.
-struct Connection {
-    Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() {
-        if (block != nullptr) UnmapViewOfFile(block);
-        for (HANDLE handle : {handles.mapping, handles.closeEvent, handles.commandEvent, handles.clientEvent})
-            if (handle != nullptr) CloseHandle(handle);
-    }
-
-    bool Create() {
-        handles.closeEvent = CreateManualEvent();
-        handles.commandEvent = CreateManualEvent();
-        handles.clientEvent = CreateManualEvent();
-        if (handles.closeEvent == nullptr || handles.commandEvent == nullptr || handles.clientEvent == nullptr)
-            return false;
-        handles.mapping = pz::CreateSharedBlock(nullptr, pz::kWintabContextBlockSize);
-        if (handles.mapping == nullptr) return false;
-        block = static_cast<pz::WintabContextBlock*>(
-            MapViewOfFile(handles.mapping, FILE_MAP_ALL_ACCESS, 0, 0, pz::kWintabContextBlockSize));
-        return block != nullptr;
-    }
-
-    ConnectionHandles handles{};
-    pz::WintabContextBlock* block = nullptr;
-};
-
-// Publishes the connection, makes its block current and releases the waiting client. A connection
-// that cannot be published is never announced.
-bool Announce(Connection& connection) {
-    ServerLock lock;
-    if (!g_wintab.published.Publish(*g_wintab.controlView, connection.handles)) return false;
-    g_wintab.clients.Connect(connection.block);
-    ApplyCurrentContext();
-    PulseEvent(g_wintab.syncEvent);
-    return true;
-}
 
 void Act(pz::WintabContextBlock* block) {
     const uint32_t command = block->Command;
@@ -87,46 +40,67 @@ DWORD Stop(pz::WintabContextBlock* block) {
     return kEndedEarly;
 }
 
-DWORD Serve(Connection& connection) {
+DWORD Serve(WintabConnection& connection) {
+    pz::WintabContextBlock* block = connection.Block();
     ClientWatch watch;
     for (;;) {
-        HANDLE waits[4] = {g_events.stop, connection.handles.closeEvent, connection.handles.commandEvent,
-                           watch.Process()};
+        HANDLE waits[4] = {g_events.stop, connection.CloseEvent(), connection.CommandEvent(), watch.Process()};
         const bool known = watch.Process() != nullptr;
         const DWORD result =
             WaitForMultipleObjects(known ? 4 : 3, waits, FALSE, known ? kWatchProcessMs : kLookForProcessMs);
-        if (result == WAIT_OBJECT_0) return Stop(connection.block);
+        if (result == WAIT_OBJECT_0) return Stop(block);
         if (result == WAIT_OBJECT_0 + 1) {
-            ResetEvent(connection.handles.closeEvent);
-            return Close(connection.block);
+            ResetEvent(connection.CloseEvent());
+            return Close(block);
         }
         if (result == WAIT_OBJECT_0 + 2) {
-            ResetEvent(connection.handles.commandEvent);
-            Act(connection.block);
+            ResetEvent(connection.CommandEvent());
+            Act(block);
             // A client commands just after naming its window: learn its process now, in case it dies
             // before the next poll and takes the window with it.
-            if (!watch.StillThere(connection.block->ClientWindow)) return Close(connection.block);
+            if (!watch.StillThere(block->ClientWindow)) return Close(block);
             continue;
         }
         // The client's process ended, the poll came round, or the wait broke.
-        if (result == WAIT_FAILED || !watch.StillThere(connection.block->ClientWindow)) return Close(connection.block);
+        if (result == WAIT_FAILED || !watch.StillThere(block->ClientWindow)) return Close(block);
     }
 }
 
-DWORD RunClient(uint32_t contextId) {
-    Connection connection;
-    if (!connection.Create()) return kEndedEarly;
-    InitialiseContextBlock(*connection.block, contextId);
-    if (!Announce(connection)) return kEndedEarly;
-    return Serve(connection);
+DWORD WINAPI ClientThread(void* parameter) {
+    DWORD result = kEndedEarly;
+    {
+        std::unique_ptr<WintabConnection> connection(static_cast<WintabConnection*>(parameter));
+        result = Serve(*connection);
+    }  // the broker's copies go with the connection
+    ClientThreadEnded();
+    return result;
 }
 
 }  // namespace
 
-DWORD WINAPI ClientThread(void* contextId) {
-    const DWORD result = RunClient(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(contextId)));
-    ClientThreadEnded();
-    return result;
+void StartClientThread(std::unique_ptr<WintabConnection> connection) {
+    pz::WintabContextBlock* block = connection->Block();
+    {
+        ServerLock lock;
+        if (g_wintab.liveClients++ == 0) ResetEvent(g_wintab.clientsEnded);
+        g_wintab.clients.Connect(block);
+        ApplyCurrentContext();
+    }
+    HANDLE thread = CreateThread(nullptr, 0, ClientThread, connection.get(), CREATE_SUSPENDED, nullptr);
+    if (thread == nullptr) {
+        Close(block);
+        ClientThreadEnded();
+        return;  // the connection is released here; its client finds its handles closed
+    }
+    connection.release();  // the thread owns it now
+    SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
+    ResumeThread(thread);
+    CloseHandle(thread);
+}
+
+void ClientThreadEnded() {
+    ServerLock lock;
+    if (--g_wintab.liveClients == 0) SetEvent(g_wintab.clientsEnded);
 }
 
 }  // namespace ktpen

@@ -1,8 +1,10 @@
 #include "wintab_server.h"
 
 #include "object_names.h"
+#include "object_security.h"
+#include "read_only_block.h"
 #include "service_runtime.h"
-#include "shared_block.h"
+#include "waitable_handle.h"
 #include "wintab_server_state.h"
 
 namespace ktpen {
@@ -19,42 +21,9 @@ struct ServerSection {
 };
 ServerSection g_serverSection;
 
-constexpr DWORD kListenerEndBeepHz = 1000;
-constexpr DWORD kListenerEndBeepMs = 10;
-
-uint32_t HandleValue(HANDLE handle) {
-    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle));
-}
-
-void ClientThreadStarting() {
-    ServerLock lock;
-    if (g_wintab.liveClients++ == 0) ResetEvent(g_wintab.clientsEnded);
-}
-
-void StartClientThread(uint32_t contextId) {
-    ClientThreadStarting();
-    // The connection's number travels with the thread, so that two quick requests never share one.
-    HANDLE thread = CreateThread(nullptr, 0, ClientThread, reinterpret_cast<void*>(uintptr_t{contextId}),
-                                 CREATE_SUSPENDED, nullptr);
-    if (thread == nullptr) {
-        ClientThreadEnded();
-        return;
-    }
-    SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
-    ResumeThread(thread);
-    CloseHandle(thread);
-}
-
-DWORD WINAPI ListenerThread(void*) {
-    HANDLE waits[2] = {g_events.stop, g_wintab.requestEvent};
-    while (WaitForMultipleObjects(2, waits, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
-        ++g_wintab.connectionCounter;
-        ResetEvent(g_wintab.requestEvent);
-        StartClientThread(g_wintab.connectionCounter);
-    }
-    Beep(kListenerEndBeepHz, kListenerEndBeepMs);
-    return 1;
-}
+// What clients do with the two named events: set the request event, wait on the sync event.
+constexpr DWORD kRequestEventAccess = EVENT_MODIFY_STATE | SYNCHRONIZE;
+constexpr DWORD kSyncEventAccess = SYNCHRONIZE;
 
 void CloseHandleOnce(HANDLE& handle) {
     if (handle != nullptr) CloseHandle(handle);
@@ -62,12 +31,31 @@ void CloseHandleOnce(HANDLE& handle) {
 }
 
 void ReleaseControlBlock() {
+    g_wintab.broker.Stop();
     if (g_wintab.controlView != nullptr) UnmapViewOfFile(g_wintab.controlView);
     g_wintab.controlView = nullptr;
     CloseHandleOnce(g_wintab.controlMapping);
     CloseHandleOnce(g_wintab.requestEvent);
     CloseHandleOnce(g_wintab.syncEvent);
     CloseHandleOnce(g_wintab.clientsEnded);
+}
+
+// Clients of other accounts reach the broker only when the service opens its objects to them.
+bool OpenToEveryone() {
+    return pz::ObjectSecurity.lpSecurityDescriptor != nullptr;
+}
+
+// The broker holds the two named events for clients that cannot open them by name; the control block
+// names them and the process that holds them. False when the broker cannot take them.
+bool PublishServer() {
+    g_wintab.broker.Start(OpenToEveryone());
+    const uint32_t request = g_wintab.broker.Place(g_wintab.requestEvent, kRequestEventAccess);
+    const uint32_t sync = g_wintab.broker.Place(g_wintab.syncEvent, kSyncEventAccess);
+    if (request == 0 || sync == 0) return false;
+    g_wintab.controlView->ServerProcessId = g_wintab.broker.ProcessId();
+    g_wintab.controlView->RequestEventHandle = request;
+    g_wintab.controlView->SyncEventHandle = sync;
+    return true;
 }
 
 }  // namespace
@@ -80,11 +68,6 @@ ServerLock::~ServerLock() {
     LeaveCriticalSection(&g_serverSection.section);
 }
 
-void ClientThreadEnded() {
-    ServerLock lock;
-    if (--g_wintab.liveClients == 0) SetEvent(g_wintab.clientsEnded);
-}
-
 void ApplyCurrentContext() {
     Pipeline().SetCurrentContext(g_wintab.clients.Current());
 }
@@ -92,22 +75,20 @@ void ApplyCurrentContext() {
 bool CreateWintabControlBlock() {
     // The events exist before the block names them, so a client never finds a half-made block.
     g_wintab.requestEvent = CreateEventA(nullptr, TRUE, FALSE, pz::kWintabRequestEventName);
-    g_wintab.syncEvent = CreateEventA(nullptr, TRUE, FALSE, pz::kWintabSyncEventName);
+    g_wintab.syncEvent = CreateEventA(nullptr, FALSE, FALSE, pz::kWintabSyncEventName);
     g_wintab.clientsEnded = CreateEventA(nullptr, TRUE, TRUE, nullptr);
-    g_wintab.controlMapping = pz::CreateSharedBlock(pz::kWintabControlBlockName, sizeof(pz::WintabControlBlock));
+    // Clients only read the block: a client that could write it could send every later one elsewhere.
+    g_wintab.controlMapping = pz::CreateReadOnlyBlock(pz::kWintabControlBlockName, sizeof(pz::WintabControlBlock));
     if (g_wintab.controlMapping != nullptr)
         g_wintab.controlView = static_cast<pz::WintabControlBlock*>(
-            MapViewOfFile(g_wintab.controlMapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(pz::WintabControlBlock)));
+            MapViewOfFile(g_wintab.controlMapping, FILE_MAP_WRITE, 0, 0, sizeof(pz::WintabControlBlock)));
     if (g_wintab.requestEvent == nullptr || g_wintab.syncEvent == nullptr || g_wintab.clientsEnded == nullptr ||
-        g_wintab.controlView == nullptr) {
+        g_wintab.controlView == nullptr || !PublishServer()) {
         ReleaseControlBlock();
         return false;
     }
     ResetEvent(g_wintab.requestEvent);  // a request left from an earlier run has no one waiting for it
-    g_wintab.controlView->ServerProcessId = GetCurrentProcessId();
-    g_wintab.controlView->RequestEventHandle = HandleValue(g_wintab.requestEvent);
-    g_wintab.controlView->SyncEventHandle = HandleValue(g_wintab.syncEvent);
-    g_wintab.listener = CreateThread(nullptr, 0, ListenerThread, nullptr, 0, nullptr);
+    g_wintab.listener = KeepForWaiting(CreateThread(nullptr, 0, ListenerThread, nullptr, 0, nullptr));
     if (g_wintab.listener == nullptr) {
         ReleaseControlBlock();
         return false;
@@ -123,7 +104,6 @@ void CloseWintabServer() {
     WaitForSingleObject(g_wintab.clientsEnded, INFINITE);
     {
         ServerLock lock;
-        g_wintab.published.Release();
         ApplyCurrentContext();
     }
     ReleaseControlBlock();

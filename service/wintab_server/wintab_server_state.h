@@ -4,32 +4,35 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 
-#include "published_handles.h"
+#include "handle_broker.h"
 #include "records.h"
 #include "wintab_clients.h"
+#include "wintab_connection.h"
 
 namespace ktpen {
 
 struct WintabServerState {
     HANDLE controlMapping = nullptr;
-    pz::WintabControlBlock* controlView = nullptr;
+    pz::WintabControlBlock* controlView = nullptr;  // written by the listener alone once serving
     HANDLE requestEvent = nullptr;
-    HANDLE syncEvent = nullptr;
+    HANDLE syncEvent = nullptr;  // resets itself: each setting releases one waiting client
     HANDLE listener = nullptr;
     uint32_t connectionCounter = pz::kFirstContextId - 1;  // the listener's count of accepted requests
-    // Client threads still running; `clientsEnded` is set whenever the count is 0.
+    // Client threads still running; `clientsEnded` is set whenever the count is 0. Never above the slots of
+    // the client table: a request beyond is refused.
     LONG liveClients = 0;
     HANDLE clientsEnded = nullptr;
-    // Under ServerLock: which client is current, and the handles the control block names.
+    // Under ServerLock: which client is current.
     WintabClients clients;
-    PublishedHandles published;
+    HandleBroker broker;
 };
 
 extern WintabServerState g_wintab;
 
 // The server's critical section: every change of the current context, of the client table and of the
-// published handles happens inside it.
+// count of running client threads happens inside it.
 class ServerLock {
   public:
     ServerLock();
@@ -41,9 +44,13 @@ class ServerLock {
 // Makes the clients' current block the pen pipeline's current context; called inside ServerLock.
 void ApplyCurrentContext();
 
-// The connection's thread, started by the listener with the connection's number as its parameter.
-DWORD WINAPI ClientThread(void* contextId);
-// Every client thread the listener counted as running calls this as it ends.
+// Accepts connection requests until the stop event.
+DWORD WINAPI ListenerThread(void*);
+
+// Makes a connection that a client has taken current, enters it in the table and starts its thread, which
+// owns it from then on. A connection whose thread cannot start is closed again.
+void StartClientThread(std::unique_ptr<WintabConnection> connection);
+// Every client thread counted as running calls this as it ends.
 void ClientThreadEnded();
 
 }  // namespace ktpen

@@ -1,13 +1,16 @@
 // Fault injection against the tablet service under Wine: tablets unplugged in the middle of a stroke,
-// stops while a read is outstanding, and Wintab clients killed without closing. Each case runs a few
-// times in the everyday test run and its full count under `make soak` (PZ_SOAK=full).
+// stops while a read is outstanding, Wintab clients killed without closing, clients that connect at the
+// same instant, and clients that never name a window. Each case runs a few times in the everyday test
+// run and its full count under `make soak` (PZ_SOAK=full).
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "object_names.h"
 #include "process_footprint.h"
@@ -73,8 +76,8 @@ TEST_F(FaultSoak, UnplugsMidStrokeReleaseTheButtonAndLeaveNoThreadOrHandleBehind
     std::unique_ptr<Child> device(StartTablet(kOwnLeaveProduct, script(0, true)));
     ASSERT_TRUE(simtest::WaitUntilPlugged(0, 10000));
     Child service(simtest::DesktopServiceCommand());
-    const DWORD serviceId = rawwintab::WaitForServer(10000);
-    ASSERT_NE(serviceId, 0u) << "the service did not start";
+    ASSERT_NE(rawwintab::WaitForServer(10000), 0u) << "the service did not start";
+    const DWORD serviceId = service.ProcessId();
     HANDLE process = OpenProcess(PROCESS_DUP_HANDLE, FALSE, serviceId);
     ASSERT_NE(process, nullptr);
     simtest::Footprint base, after;
@@ -186,8 +189,8 @@ TEST_F(FaultSoak, WintabClientsKilledWithoutClosingLeaveTheOthersServed) {
     std::unique_ptr<Child> device(StartTablet(kOwnLeaveProduct, LongHover(kills * 6000 + 20000)));
     ASSERT_TRUE(simtest::WaitUntilPlugged(0, 10000));
     Child service(simtest::DesktopServiceCommand());
-    const DWORD serviceId = rawwintab::WaitForServer(10000);
-    ASSERT_NE(serviceId, 0u) << "the service did not start";
+    ASSERT_NE(rawwintab::WaitForServer(10000), 0u) << "the service did not start";
+    const DWORD serviceId = service.ProcessId();
     HANDLE process = OpenProcess(PROCESS_DUP_HANDLE, FALSE, serviceId);
     ASSERT_NE(process, nullptr);
 
@@ -244,6 +247,165 @@ TEST_F(FaultSoak, WintabClientsKilledWithoutClosingLeaveTheOthersServed) {
     keeper.Close();
     CloseHandle(ready);
     CloseHandle(process);
+}
+
+// The service under test with its own footprint and that of the process the control block names.
+class ServedWintab {
+  public:
+    ServedWintab() : service_(simtest::DesktopServiceCommand()) {
+        named_ = rawwintab::WaitForServer(10000);
+        process_ = OpenProcess(PROCESS_DUP_HANDLE, FALSE, service_.ProcessId());
+        broker_ = OpenProcess(PROCESS_DUP_HANDLE, FALSE, named_);
+    }
+    ~ServedWintab() {
+        for (HANDLE handle : {process_, broker_})
+            if (handle != nullptr) CloseHandle(handle);
+    }
+    ServedWintab(const ServedWintab&) = delete;
+    ServedWintab& operator=(const ServedWintab&) = delete;
+
+    bool Ready() const { return named_ != 0 && process_ != nullptr && broker_ != nullptr; }
+    DWORD Threads() const { return simtest::ThreadCount(service_.ProcessId()); }
+    simtest::Footprint Footprint() const { return simtest::SettledFootprint(process_, service_.ProcessId()); }
+    DWORD BrokerHandles() const { return simtest::HandleCount(broker_); }
+    bool Running() { return service_.Wait(0) == STILL_ACTIVE; }
+
+  private:
+    Child service_;
+    DWORD named_ = 0;
+    HANDLE process_ = nullptr;
+    HANDLE broker_ = nullptr;
+};
+
+struct Racer {
+    HANDLE start = nullptr;
+    int connects = 0;
+    std::vector<uint32_t> numbers;  // ContextId of each connection this racer got
+    int refused = 0;
+    DWORD slowest = 0;
+
+    static DWORD WINAPI Run(void* parameter) {
+        auto* self = static_cast<Racer*>(parameter);
+        WaitForSingleObject(self->start, INFINITE);
+        for (int i = 0; i < self->connects; ++i) {
+            const DWORD begin = GetTickCount();
+            RawClient client;
+            if (client.Connect())
+                self->numbers.push_back(client.Block()->ContextId);
+            else
+                ++self->refused;
+            self->slowest = std::max(self->slowest, GetTickCount() - begin);
+        }  // each client closes at once
+        return 0;
+    }
+};
+
+// Two clients connect at the same instant, over and over: each gets a connection of its own or a clean
+// refusal, never one that the other also got and never a wait for its time-out, and the service and the
+// handle broker hold what they held before.
+TEST_F(FaultSoak, RacingClientsGetConnectionsOfTheirOwnAndLeaveNothingBehind) {
+    const int perRacer = soak::Repetitions(40, 400);
+    ServedWintab served;
+    ASSERT_TRUE(served.Ready()) << "the service did not start";
+    const simtest::Footprint base = served.Footprint();
+    const DWORD brokerBase = served.BrokerHandles();
+
+    HANDLE start = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    Racer racers[2];
+    HANDLE threads[2];
+    for (int i = 0; i < 2; ++i) {
+        racers[i].start = start;
+        racers[i].connects = perRacer;
+        threads[i] = CreateThread(nullptr, 0, Racer::Run, &racers[i], 0, nullptr);
+        ASSERT_NE(threads[i], nullptr);
+    }
+    SetEvent(start);
+    ASSERT_EQ(WaitForMultipleObjects(2, threads, TRUE, perRacer * 2 * 5000), WAIT_OBJECT_0);
+    for (HANDLE thread : threads) CloseHandle(thread);
+    CloseHandle(start);
+
+    std::set<uint32_t> numbers;
+    size_t connections = 0;
+    for (const Racer& racer : racers) {
+        connections += racer.numbers.size();
+        numbers.insert(racer.numbers.begin(), racer.numbers.end());
+        EXPECT_LT(racer.slowest, 2000u) << "a connect waited for its time-out";
+    }
+    EXPECT_EQ(numbers.size(), connections) << "a connection number went to two clients";
+    EXPECT_GT(connections, static_cast<size_t>(perRacer)) << "most connects must succeed";
+    EXPECT_TRUE(PumpUntil([&] { return served.Threads() == base.threads; }, 5000));
+    const simtest::Footprint after = served.Footprint();
+    EXPECT_EQ(after.threads, base.threads);
+    EXPECT_EQ(after.handles, base.handles);
+    const DWORD brokerAfter = served.BrokerHandles();
+    EXPECT_EQ(brokerAfter, brokerBase);
+    EXPECT_TRUE(served.Running());
+    std::printf(
+        "racing soak: 2 x %d racing connects, %zu connections with %zu distinct numbers, %d refused, slowest "
+        "connect %lu ms; threads %lu -> %lu, handles %lu -> %lu, broker handles %lu -> %lu\n",
+        perRacer, connections, numbers.size(), racers[0].refused + racers[1].refused,
+        static_cast<unsigned long>(std::max(racers[0].slowest, racers[1].slowest)),
+        static_cast<unsigned long>(base.threads), static_cast<unsigned long>(after.threads),
+        static_cast<unsigned long>(base.handles), static_cast<unsigned long>(after.handles),
+        static_cast<unsigned long>(brokerBase), static_cast<unsigned long>(brokerAfter));
+}
+
+// Two programs open and close contexts through our Wintab32.dll at the same time: every open succeeds
+// and the service keeps no thread or handle of theirs.
+TEST_F(FaultSoak, ProgramsOpeningContextsAtOnceThroughOurLibraryLeaveNothingBehind) {
+    const int opens = soak::Repetitions(20, 200);
+    ServedWintab served;
+    ASSERT_TRUE(served.Ready()) << "the service did not start";
+    const simtest::Footprint base = served.Footprint();
+    const std::string command = "\"" + simtest::ProgramPath("wintab_open_child.exe") + "\" " + std::to_string(opens);
+    Child first(command), second(command);
+    ASSERT_TRUE(first.Started() && second.Started());
+    EXPECT_EQ(first.Wait(opens * 5000), 0u) << "opens that failed in the first program";
+    EXPECT_EQ(second.Wait(opens * 5000), 0u) << "opens that failed in the second program";
+    EXPECT_TRUE(PumpUntil([&] { return served.Threads() == base.threads; }, 5000));
+    const simtest::Footprint after = served.Footprint();
+    EXPECT_EQ(after.threads, base.threads);
+    EXPECT_EQ(after.handles, base.handles);
+    std::printf("library soak: 2 programs x %d contexts opened at once; threads %lu -> %lu, handles %lu -> %lu\n",
+                opens, static_cast<unsigned long>(base.threads), static_cast<unsigned long>(after.threads),
+                static_cast<unsigned long>(base.handles), static_cast<unsigned long>(after.handles));
+}
+
+// Rounds of ten clients that connect and never name a window, the most the client table holds, and an
+// eleventh that is refused: the service closes the ten within a few seconds, and the next round is served.
+TEST_F(FaultSoak, ConnectionsThatNeverNameAWindowAreClosedWithinSeconds) {
+    constexpr DWORD kClosedBudgetMs = 5000;  // the service's 3 s to name a window, and its next look
+    const int rounds = soak::Repetitions(1, 5);
+    ServedWintab served;
+    ASSERT_TRUE(served.Ready()) << "the service did not start";
+    const simtest::Footprint base = served.Footprint();
+    DWORD slowest = 0;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < 10; ++i) {
+            clients.push_back(std::make_unique<RawClient>());
+            ASSERT_TRUE(clients.back()->Connect()) << "round " << round << ", client " << i;
+        }
+        RawClient eleventh;
+        EXPECT_FALSE(eleventh.Connect()) << "round " << round << ": the table holds ten";
+        const DWORD connected = GetTickCount();
+        EXPECT_TRUE(PumpUntil([&] { return served.Threads() == base.threads; }, kClosedBudgetMs))
+            << "round " << round << ": still " << served.Threads() - base.threads << " connections";
+        slowest = std::max(slowest, GetTickCount() - connected);
+    }
+    const simtest::Footprint after = served.Footprint();
+    EXPECT_EQ(after.threads, base.threads);
+    EXPECT_EQ(after.handles, base.handles);
+    MessageWindow window;
+    RawClient named;
+    ASSERT_TRUE(named.Connect()) << "no connection after the rounds";
+    named.Block()->ClientWindow = window.Value();
+    std::printf(
+        "window-less soak: %d connects without a window in rounds of 10 (the 11th of each refused), all closed "
+        "within %lu ms; threads %lu -> %lu, handles %lu -> %lu\n",
+        rounds * 10, static_cast<unsigned long>(slowest), static_cast<unsigned long>(base.threads),
+        static_cast<unsigned long>(after.threads), static_cast<unsigned long>(base.handles),
+        static_cast<unsigned long>(after.handles));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "key_file.h"
 #include "key_test_support.h"
@@ -108,6 +109,37 @@ TEST_F(KeyAttach, TheBlockIsCreatedByAnyLoaderAndFreedAtTheLastUnload) {
     }
     KeySetBlockView after;
     EXPECT_EQ(after.record(), nullptr) << "the block outlived the library";
+}
+
+// The block holds launch actions: a program that could write it could run anything the next key press
+// runs. Its one entry lets in the user of the process that loaded the library, nobody else.
+TEST_F(KeyAttach, TheBlockIsOpenOnlyToTheLoadersUser) {
+    KeyLibrary library;
+    ASSERT_TRUE(library.Loaded());
+    HANDLE block = OpenFileMappingA(READ_CONTROL, FALSE, pz::kKeySetBlockName);
+    ASSERT_NE(block, nullptr);
+    DWORD needed = 0;
+    GetKernelObjectSecurity(block, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::vector<BYTE> descriptor(needed + 1);
+    ASSERT_TRUE(GetKernelObjectSecurity(block, DACL_SECURITY_INFORMATION, descriptor.data(), needed, &needed));
+    CloseHandle(block);
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor.data(), &present, &dacl, &defaulted));
+    ASSERT_TRUE(present && dacl != nullptr) << "a block without a DACL is open to everyone";
+    ASSERT_EQ(dacl->AceCount, 1u);
+    void* entry = nullptr;
+    ASSERT_TRUE(GetAce(dacl, 0, &entry));
+    auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+    EXPECT_EQ(allowed->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+    EXPECT_EQ(allowed->Mask, static_cast<DWORD>(FILE_MAP_READ | FILE_MAP_WRITE));
+
+    HANDLE token = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    BYTE user[256];
+    ASSERT_TRUE(GetTokenInformation(token, TokenUser, user, sizeof user, &needed));
+    CloseHandle(token);
+    EXPECT_TRUE(EqualSid(&allowed->SidStart, reinterpret_cast<TOKEN_USER*>(user)->User.Sid));
 }
 
 TEST_F(KeyAttach, WhenTheBlockNameIsTakenTheLibraryStillLoads) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "object_security.h"
+#include "read_only_block.h"
 #include "shared_block.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_P(WidenedSecurity, ProcessAndBlockGetTheirOwnEveryoneEntryAfterTheProcessEn
     EXPECT_FALSE(pz::ObjectSecurity.bInheritHandle);
 
     std::vector<Entry> process = c.kept;
-    process.push_back(Everyone(PROCESS_DUP_HANDLE | SYNCHRONIZE));
+    process.push_back(Everyone(SYNCHRONIZE));
     EXPECT_EQ(ReadDacl(GetCurrentProcess()), process);
 
     HANDLE block = pz::CreateSharedBlock(BlockName(c.name).c_str(), 512);
@@ -128,13 +129,81 @@ INSTANTIATE_TEST_SUITE_P(
         DaclCase{"EarlierEveryone", false, {kSystem, kOldEveryone, kAdministrators}, {kSystem, kAdministrators}}),
     [](const ::testing::TestParamInfo<DaclCase>& info) { return std::string(info.param.name); });
 
-TEST(ObjectSecurity, TheKeyServiceGrantsEveryoneOnlySynchronizeOnItsHost) {
-    SetProcessDacl({kSystem});
-    SECURITY_ATTRIBUTES attributes{};
-    ASSERT_TRUE(pz::WidenObjectSecurity(attributes, pz::kKeyServiceProcessAccess, pz::kSharedBlockAccess));
-    EXPECT_EQ(ReadDacl(GetCurrentProcess()), (std::vector<Entry>{kSystem, Everyone(SYNCHRONIZE)}));
-    pz::FreeObjectSecurity(attributes);
-    EXPECT_EQ(attributes.lpSecurityDescriptor, nullptr);
+TEST(ObjectSecurity, TheBrokerGrantEveryoneEntryJoinsAnotherProcesssOwnEntries) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    char command[] = "cmd.exe /c exit";
+    ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr,
+                               nullptr, &startup, &child));
+    std::vector<Entry> expected = ReadDacl(child.hProcess);
+    ASSERT_TRUE(pz::GrantEveryoneOnProcess(child.hProcess, pz::kHandleBrokerProcessAccess));
+    ASSERT_TRUE(pz::GrantEveryoneOnProcess(child.hProcess, pz::kHandleBrokerProcessAccess));  // not stacked
+    expected.push_back(Everyone(PROCESS_DUP_HANDLE | SYNCHRONIZE));
+    EXPECT_EQ(ReadDacl(child.hProcess), expected);
+    TerminateProcess(child.hProcess, 0);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+}
+
+// The one entry of each narrow descriptor, and what an opener by name then gets: the creator's own handle
+// keeps full access, but nobody, not even the creator's account, opens the read-only block for writing.
+TEST(ObjectSecurity, NarrowDescriptorsCarryTheirOneEntryOnly) {
+    SECURITY_ATTRIBUTES readOnly{}, userOnly{};
+    ASSERT_TRUE(pz::BuildEveryoneOnlySecurity(readOnly, pz::kReadOnlyBlockAccess));
+    ASSERT_TRUE(pz::BuildUserOnlySecurity(userOnly, pz::kSharedBlockAccess));
+    const std::string readOnlyName = BlockName("ReadOnly"), userOnlyName = BlockName("UserOnly");
+    HANDLE readBlock = pz::CreateSharedBlock(readOnlyName.c_str(), 512, readOnly);
+    HANDLE userBlock = pz::CreateSharedBlock(userOnlyName.c_str(), 512, userOnly);
+    ASSERT_NE(readBlock, nullptr);
+    ASSERT_NE(userBlock, nullptr);
+    EXPECT_EQ(ReadDacl(readBlock), (std::vector<Entry>{Everyone(FILE_MAP_READ)}));
+
+    HANDLE token = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    BYTE user[256];
+    DWORD needed = 0;
+    ASSERT_TRUE(GetTokenInformation(token, TokenUser, user, sizeof user, &needed));
+    CloseHandle(token);
+    const std::string userSid = SidText(reinterpret_cast<TOKEN_USER*>(user)->User.Sid);
+    EXPECT_EQ(ReadDacl(userBlock),
+              (std::vector<Entry>{{ACCESS_ALLOWED_ACE_TYPE, FILE_MAP_READ | FILE_MAP_WRITE, userSid}}));
+
+    void* view = MapViewOfFile(readBlock, FILE_MAP_WRITE, 0, 0, 0);
+    EXPECT_NE(view, nullptr) << "the creator's handle";
+    if (view != nullptr) UnmapViewOfFile(view);
+    EXPECT_EQ(OpenFileMappingA(FILE_MAP_WRITE, FALSE, readOnlyName.c_str()), nullptr);
+    HANDLE reader = OpenFileMappingA(FILE_MAP_READ, FALSE, readOnlyName.c_str());
+    EXPECT_NE(reader, nullptr);
+    if (reader != nullptr) CloseHandle(reader);
+    for (HANDLE handle : {readBlock, userBlock}) CloseHandle(handle);
+    pz::FreeObjectSecurity(readOnly);
+    pz::FreeObjectSecurity(userOnly);
+}
+
+// A restarted service finds the block a client still holds: it writes it again, and it stays read-only
+// for everyone else, also when the earlier run had left it writable.
+TEST(ObjectSecurity, AReadOnlyBlockLeftBehindIsTakenOverAndNarrowed) {
+    for (const bool earlierWasWide : {false, true}) {
+        const std::string name = BlockName(earlierWasWide ? "WideLeft" : "ReadOnlyLeft");
+        HANDLE earlier = earlierWasWide
+                             ? CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, name.c_str())
+                             : pz::CreateReadOnlyBlock(name.c_str(), 64);
+        ASSERT_NE(earlier, nullptr);
+        HANDLE again = pz::CreateReadOnlyBlock(name.c_str(), 64);
+        ASSERT_NE(again, nullptr) << "earlier block wide: " << earlierWasWide;
+        auto* view = static_cast<volatile DWORD*>(MapViewOfFile(again, FILE_MAP_WRITE, 0, 0, 0));
+        ASSERT_NE(view, nullptr);
+        view[0] = 1234;
+        auto* seen = static_cast<const DWORD*>(MapViewOfFile(earlier, FILE_MAP_READ, 0, 0, 0));
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(seen[0], 1234u) << "the same block";
+        EXPECT_EQ(OpenFileMappingA(FILE_MAP_WRITE, FALSE, name.c_str()), nullptr);
+        UnmapViewOfFile(const_cast<DWORD*>(view));
+        UnmapViewOfFile(seen);
+        CloseHandle(again);
+        CloseHandle(earlier);
+    }
 }
 
 TEST(ObjectSecurity, BuildingObjectSecurityLeavesTheProcessAlone) {

@@ -1,12 +1,16 @@
 // The service's Wintab connection server under Wine, spoken to by a raw client written from the
 // connection contract: connection numbers, the client table, the commands, the packets the simulated
-// tablet produces, and what is left behind when clients go.
+// tablet produces, what is left behind when clients go, and what clients can reach of the service.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <winternl.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "object_names.h"
 #include "process_footprint.h"
 #include "raw_wintab_client.h"
 #include "service_control.h"
@@ -34,13 +38,15 @@ class WintabServer : public ::testing::Test {
     }
     void TearDown() override {
         clients_.clear();  // before the service goes
+        windows_.clear();
     }
 
     void StartService() {
         service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
         ASSERT_TRUE(service_->Started());
-        serviceId_ = rawwintab::WaitForServer(10000);
-        ASSERT_NE(serviceId_, 0u) << "the service published no control block";
+        namedId_ = rawwintab::WaitForServer(10000);
+        ASSERT_NE(namedId_, 0u) << "the service published no control block";
+        serviceId_ = service_->ProcessId();
         setUpStart_ = GetTickCount();
     }
     // The tablet plays `script` after kSetUpPauseMs; the service starts after it and opens it at once.
@@ -57,9 +63,15 @@ class WintabServer : public ::testing::Test {
     }
     void WaitForTablet() { ASSERT_EQ(device_->Wait(30000), 0u) << "the device did not finish its script"; }
 
-    RawClient& Connect() {
+    // A client that names a window of its own at once, as every real client does (the service closes a
+    // connection that names none within a few seconds); with `nameWindow` false its window stays 0.
+    RawClient& Connect(bool nameWindow = true) {
         clients_.push_back(std::make_unique<RawClient>());
         EXPECT_TRUE(clients_.back()->Connect()) << "connection " << clients_.size();
+        if (nameWindow && clients_.back()->Block() != nullptr) {
+            windows_.push_back(std::make_unique<MessageWindow>());
+            clients_.back()->Block()->ClientWindow = windows_.back()->Value();
+        }
         return *clients_.back();
     }
     // Sends a command and waits until its effect shows.
@@ -81,7 +93,9 @@ class WintabServer : public ::testing::Test {
     std::unique_ptr<Child> device_;
     std::unique_ptr<Child> service_;
     std::vector<std::unique_ptr<RawClient>> clients_;
+    std::vector<std::unique_ptr<MessageWindow>> windows_;
     DWORD serviceId_ = 0;
+    DWORD namedId_ = 0;  // the process the control block names
     DWORD setUpStart_ = 0;
 };
 
@@ -91,7 +105,7 @@ TEST_F(WintabServer, RequestsWithoutATabletAreNumberedFrom1537AndNeverReuseANumb
     EXPECT_EQ(ready, nullptr) << "no tablet is open";
     if (ready != nullptr) CloseHandle(ready);
 
-    RawClient& first = Connect();
+    RawClient& first = Connect(false);
     RawClient& second = Connect();
     ASSERT_NE(first.Block(), nullptr);
     ASSERT_NE(second.Block(), nullptr);
@@ -109,26 +123,88 @@ TEST_F(WintabServer, RequestsWithoutATabletAreNumberedFrom1537AndNeverReuseANumb
     EXPECT_EQ(Connect().Block()->ContextId, 1539u);
 }
 
-TEST_F(WintabServer, TheEleventhClientIsServedAndCurrentButNeverHandedOver) {
+// The table holds ten clients. An eleventh is released at once with no connection named, and takes no
+// number; once a slot is free again the next client is served.
+TEST_F(WintabServer, AnEleventhClientIsRefusedAtOnceAndTakesNoNumber) {
     StartService();
-    for (int i = 0; i < 11; ++i) ASSERT_NE(Connect().Block(), nullptr);
-    RawClient& eleventh = *clients_[10];
-    EXPECT_EQ(eleventh.Block()->ContextId, 1547u);
-    // A client that closes while another is current enables the current one: the eleventh.
-    clients_[0]->Close();
-    ASSERT_TRUE(PumpUntil([&] { return eleventh.Block()->Enabled == 1; }, kCommandTimeoutMs));
+    const DWORD idle = simtest::ThreadCount(serviceId_);
+    for (int i = 0; i < 10; ++i) ASSERT_NE(Connect().Block(), nullptr);
+    const DWORD threads = idle + 10;
+    ASSERT_TRUE(PumpUntil([&] { return simtest::ThreadCount(serviceId_) == threads; }, kCommandTimeoutMs));
+    RawClient eleventh;
+    const DWORD start = GetTickCount();
+    EXPECT_FALSE(eleventh.Connect());
+    EXPECT_LT(GetTickCount() - start, 1000u) << "a refusal, not a time-out";
+    EXPECT_EQ(simtest::ThreadCount(serviceId_), threads);
 
-    RawClient& second = *clients_[1];
-    Command(second, pz::kCommandEnable, [&] { return second.Block()->Enabled == 1; });
-    const DWORD threads = simtest::ThreadCount(serviceId_);
-    for (int i = 2; i < 10; ++i) clients_[i]->Close();
-    ASSERT_TRUE(PumpUntil([&] { return simtest::ThreadCount(serviceId_) == threads - 8; }, kCommandTimeoutMs));
-    // Only the eleventh is left besides the second, and it holds no slot: giving up leaves no one current.
-    // The flag is cleared here so that a hand-over to the eleventh would show.
-    eleventh.Block()->Enabled = 0;
-    Command(second, pz::kCommandDisable, [&] { return second.Block()->Enabled == 0; });
-    Sleep(300);
-    EXPECT_EQ(eleventh.Block()->Enabled, 0u);
+    clients_[3]->Close();
+    ASSERT_TRUE(PumpUntil([&] { return simtest::ThreadCount(serviceId_) == threads - 1; }, kCommandTimeoutMs));
+    RawClient& next = Connect();
+    ASSERT_NE(next.Block(), nullptr);
+    EXPECT_EQ(next.Block()->ContextId, 1547u);
+}
+
+// A client that could write the control block could name another process or other handles, and send
+// every later client astray.
+TEST_F(WintabServer, ClientsCanOnlyReadTheControlBlock) {
+    StartService();
+    EXPECT_EQ(OpenFileMappingA(FILE_MAP_WRITE, FALSE, pz::kWintabControlBlockName), nullptr);
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, pz::kWintabControlBlockName);
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_EQ(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0), nullptr);
+    CloseHandle(mapping);
+    EXPECT_NE(Connect().Block(), nullptr) << "reading it is all a client needs";
+}
+
+// The kind of kernel object a handle refers to ("Event", "Thread", ...), through ntdll's object query.
+std::string ObjectType(HANDLE handle) {
+    using QueryObject = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+    static const auto query = reinterpret_cast<QueryObject>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryObject")));
+    constexpr int kObjectTypeInformation = 2;
+    alignas(8) BYTE buffer[512] = {};
+    ULONG length = 0;
+    if (query == nullptr || query(handle, kObjectTypeInformation, buffer, sizeof buffer, &length) != 0) return "?";
+    const auto* name = reinterpret_cast<const UNICODE_STRING*>(buffer);
+    return std::string(name->Buffer, name->Buffer + name->Length / sizeof(WCHAR));
+}
+
+// Every handle a client can duplicate out of the process the control block names, by kind.
+std::map<std::string, int> DuplicableHandles(DWORD processId) {
+    std::map<std::string, int> kinds;
+    HANDLE named = OpenProcess(PROCESS_DUP_HANDLE, FALSE, processId);
+    EXPECT_NE(named, nullptr);
+    if (named == nullptr) return kinds;
+    for (uintptr_t value = 4; value <= 0x4000; value += 4) {
+        HANDLE copy = nullptr;
+        if (!DuplicateHandle(named, reinterpret_cast<HANDLE>(value), GetCurrentProcess(), &copy, 0, FALSE,
+                             DUPLICATE_SAME_ACCESS))
+            continue;
+        ++kinds[ObjectType(copy)];
+        CloseHandle(copy);
+    }
+    CloseHandle(named);
+    return kinds;
+}
+
+// The right to duplicate handles reaches every handle of the process that has to grant it: that process
+// is not the service, and holds the two named events and each live connection's block and events only.
+TEST_F(WintabServer, TheNamedProcessHoldsOnlyTheConnectionObjects) {
+    StartService();
+    EXPECT_NE(namedId_, serviceId_) << "clients may duplicate handles out of the service itself";
+    ASSERT_NE(Connect().Block(), nullptr);
+    ASSERT_NE(Connect().Block(), nullptr);
+    std::map<std::string, int> kinds = DuplicableHandles(namedId_);
+    for (const auto& kind : kinds) std::printf("duplicable: %d %s\n", kind.second, kind.first.c_str());
+    // Wine also hands every new process its window station, desktop and a few registry keys.
+    for (const char* forbidden : {"Thread", "Process", "File", "Token", "Job", "?"})
+        EXPECT_EQ(kinds[forbidden], 0) << forbidden;
+    EXPECT_EQ(kinds["Event"], 2 + 2 * 3) << "request, sync, and close, command and client of two connections";
+    EXPECT_EQ(kinds["Section"], 2) << "the two context blocks";
+
+    clients_.clear();  // the copies go with their connections
+    EXPECT_TRUE(PumpUntil([&] { return DuplicableHandles(namedId_)["Section"] == 0; }, kCommandTimeoutMs));
+    EXPECT_EQ(DuplicableHandles(namedId_)["Event"], 2);
 }
 
 TEST_F(WintabServer, AFullQueueDropsTheOldestAndCommand48EmptiesItKeepingTheSerial) {
@@ -235,7 +311,6 @@ TEST_F(WintabServer, ClientsThatCloseOrAreKilledLeaveNoThreadOrHandleBehind) {
     StartService();
     HANDLE service = OpenProcess(PROCESS_DUP_HANDLE, FALSE, serviceId_);
     ASSERT_NE(service, nullptr);
-    Connect().Close();  // from here on the control block always names one connection's handles
     const simtest::Footprint base = simtest::SettledFootprint(service, serviceId_);
     ASSERT_GT(base.handles, 0u);
 
@@ -261,14 +336,47 @@ TEST_F(WintabServer, ClientsThatCloseOrAreKilledLeaveNoThreadOrHandleBehind) {
     CloseHandle(service);
 }
 
+// What the Everyone entry of a process's DACL allows; 0 without one.
+DWORD EveryoneAccess(DWORD processId) {
+    HANDLE process = OpenProcess(READ_CONTROL, FALSE, processId);
+    if (process == nullptr) return 0;
+    DWORD needed = 0;
+    GetKernelObjectSecurity(process, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::vector<BYTE> descriptor(needed + 1);
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    DWORD access = 0;
+    if (GetKernelObjectSecurity(process, DACL_SECURITY_INFORMATION, descriptor.data(), needed, &needed) &&
+        GetSecurityDescriptorDacl(descriptor.data(), &present, &dacl, &defaulted) && dacl != nullptr) {
+        SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+        PSID everyone = nullptr;
+        AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone);
+        for (DWORD i = 0; i < dacl->AceCount; ++i) {
+            void* entry = nullptr;
+            if (!GetAce(dacl, i, &entry)) continue;
+            auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+            if (allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE && EqualSid(&allowed->SidStart, everyone))
+                access = allowed->Mask;
+        }
+        FreeSid(everyone);
+    }
+    CloseHandle(process);
+    return access;
+}
+
 // Through the service manager, so that the stop request takes the service's own way down: the service
-// waits for the listener and every client thread before it releases their blocks.
+// waits for the listener and every client thread before it releases their blocks. Run as a service, it
+// lets Everyone only wait on its own process; only the handle broker may be duplicated out of.
 TEST_F(WintabServer, StopWithClientsConnectedReachesStopped) {
     InstalledService installed;
     SC_HANDLE service = installed.Handle();
     ASSERT_NE(service, nullptr) << "the service cannot be installed, or is installed already";
     EXPECT_TRUE(::StartServiceA(service, 0, nullptr));
-    EXPECT_NE(rawwintab::WaitForServer(10000), 0u);
+    const DWORD named = rawwintab::WaitForServer(10000);
+    EXPECT_NE(named, 0u);
+    const DWORD serviceProcess = simtest::ParentProcessId(named);
+    EXPECT_EQ(EveryoneAccess(serviceProcess), static_cast<DWORD>(SYNCHRONIZE)) << "the service process";
+    EXPECT_EQ(EveryoneAccess(named), static_cast<DWORD>(PROCESS_DUP_HANDLE | SYNCHRONIZE)) << "the broker";
     RawClient& enabled = Connect();
     Connect();
     if (enabled.Block() != nullptr) Command(enabled, pz::kCommandEnable, [&] { return enabled.Block()->Enabled == 1; });

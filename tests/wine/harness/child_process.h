@@ -15,6 +15,7 @@ class Child {
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     bool Started() const { return process_ != nullptr; }
+    DWORD ProcessId() const { return process_ != nullptr ? GetProcessId(process_) : 0; }
     // Exit code, or STILL_ACTIVE when it did not end within `timeoutMs` (or never started).
     DWORD Wait(DWORD timeoutMs);
 

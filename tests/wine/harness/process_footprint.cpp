@@ -6,16 +6,33 @@
 
 namespace simtest {
 
-DWORD ThreadCount(DWORD processId) {
+namespace {
+
+// The tool-help entry of a process; false when it is not running.
+bool ProcessEntry(DWORD processId, PROCESSENTRY32& found) {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
-    DWORD threads = 0;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (entry.th32ProcessID == processId) threads = entry.cntThreads;
+    bool seen = false;
+    for (BOOL more = Process32First(snapshot, &entry); more && !seen; more = Process32Next(snapshot, &entry)) {
+        seen = entry.th32ProcessID == processId;
+        if (seen) found = entry;
+    }
     CloseHandle(snapshot);
-    return threads;
+    return seen;
+}
+
+}  // namespace
+
+DWORD ThreadCount(DWORD processId) {
+    PROCESSENTRY32 entry{};
+    return ProcessEntry(processId, entry) ? entry.cntThreads : 0;
+}
+
+DWORD ParentProcessId(DWORD processId) {
+    PROCESSENTRY32 entry{};
+    return ProcessEntry(processId, entry) ? entry.th32ParentProcessID : 0;
 }
 
 DWORD HandleCount(HANDLE process) {

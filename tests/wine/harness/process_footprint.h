@@ -13,6 +13,9 @@ struct Footprint {
 
 // Threads of a process, as the tool-help snapshot counts them.
 DWORD ThreadCount(DWORD processId);
+// The process that started a process (the service of the handle broker the control block names); 0 if
+// there is none.
+DWORD ParentProcessId(DWORD processId);
 // Open handles of `process` (opened with PROCESS_DUP_HANDLE).
 DWORD HandleCount(HANDLE process);
 // The footprint once it has held still for half a second, or the last one seen after `timeoutMs`.
