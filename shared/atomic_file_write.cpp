@@ -14,15 +14,23 @@ bool WriteFlushed(const std::string& path, const void* bytes, DWORD size) {
     return ok;
 }
 
+std::string TemporaryPath(const char* path) {
+    return std::string(path) + ".new";
+}
+
 }  // namespace
 
 bool ReplaceFileAtomically(const char* path, const void* bytes, DWORD size) {
-    const std::string temporary = std::string(path) + ".new";
+    const std::string temporary = TemporaryPath(path);
     if (WriteFlushed(temporary, bytes, size) &&
         MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
     DeleteFileA(temporary.c_str());
     return false;
+}
+
+void RemoveLeftoverTemporary(const char* path) {
+    DeleteFileA(TemporaryPath(path).c_str());
 }
 
 }  // namespace pz

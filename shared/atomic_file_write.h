@@ -7,7 +7,11 @@ namespace pz {
 
 // Writes `bytes` to "<path>.new" in the same directory, flushes it and moves it over `path` with
 // MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH. On failure `path` is untouched and the temporary
-// file removed. A crash may leave "<path>.new" behind; the next write replaces it.
+// file removed. A crash may leave "<path>.new" behind; RemoveLeftoverTemporary clears it.
 bool ReplaceFileAtomically(const char* path, const void* bytes, DWORD size);
+
+// Deletes the "<path>.new" a write killed midway left behind; `path` itself is always whole. For the
+// writer's start, before any write of its own.
+void RemoveLeftoverTemporary(const char* path);
 
 }  // namespace pz

@@ -37,6 +37,14 @@ int LoadSettingsFileCore(const uint8_t* bytes, size_t size, SettingsRecord& reco
     for (const FileField& f : kFields) {
         if (ReadU16(bytes, size, f.offset, record.*f.field)) ++loaded;
     }
+    // An area without width or height maps no pen position, and a saved one would leave the pointer dead
+    // at every start: the whole tablet takes its place.
+    if (record.AreaRight <= record.AreaLeft || record.AreaBottom <= record.AreaTop) {
+        record.AreaLeft = 0;
+        record.AreaTop = 0;
+        record.AreaRight = kTabletMaxX;
+        record.AreaBottom = kTabletMaxY;
+    }
     return loaded;
 }
 

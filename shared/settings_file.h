@@ -16,8 +16,9 @@ constexpr uint16_t kLinearPressureLevel = 100;
 void SetDefaultPenSettings(SettingsRecord& record);
 
 // Loads the fields the file's first 16 bytes cover. Bytes 4..7 (the place of PositionWindow) are never
-// loaded. A field the file does not cover completely keeps the default of SetDefaultPenSettings, so a
-// truncated file still gives a usable area. Returns how many of the six fields came from the file.
+// loaded. A field the file does not cover completely keeps the default of SetDefaultPenSettings, and an
+// area without width or height (right not beyond left, bottom not below top) becomes the whole tablet,
+// so that the pointer always works after a load. Returns how many of the six fields came from the file.
 int LoadSettingsFileCore(const uint8_t* bytes, size_t size, SettingsRecord& record);
 
 // The file the service writes: the block's record offsets 0..135, the 16 core bytes first.

@@ -133,6 +133,8 @@ void PutDevice(Bytes& out, uint32_t index, bool wide, const InfoEnvironment& env
         case DVC_NPRESSURE:
             return PutAxis(out, 0, kPressureMax, TU_NONE, 0);
         case DVC_ORIENTATION:
+            // Programs take orientation axes to mean a pen that reports tilt; an upright-only pen has none.
+            if (!env.hasTilt) return;
             PutAxis(out, 0, 3599, TU_CIRCLE, circle);         // azimuth
             PutAxis(out, -900, 900, TU_CIRCLE, circle);       // altitude; negative for the eraser end
             return PutAxis(out, 0, 3599, TU_CIRCLE, circle);  // twist

@@ -17,6 +17,7 @@ struct InfoEnvironment {
     uint16_t tabletWidthInches = 0;  // of the open tablet; 0 when no tablet is known
     uint16_t tabletHeightInches = 0;
     uint16_t productId = 0;
+    bool hasTilt = true;        // false once the opened tablet is known to send 8-byte reports, without tilt
     uint32_t openContexts = 0;  // of this process
     uint32_t openSystemContexts = 0;
     uint32_t openPacketData = 0;  // union of the open contexts' lcPktData

@@ -32,13 +32,16 @@ CRITICAL_SECTION* LifecycleLock() {
     return &lock;
 }
 
-// The opened tablet's size and product, from the settings block when the service has one.
+// The opened tablet's size, product and tilt, from the settings block when the service has one.
 void ReadTabletProperties(InfoEnvironment& env) {
     const pz::SettingsBlockView settings(pz::BlockAccess::kRead);
     if (!settings.IsOpen()) return;
     env.tabletWidthInches = settings.Read(&pz::TabletProperties::WidthInches);
     env.tabletHeightInches = settings.Read(&pz::TabletProperties::HeightInches);
     env.productId = settings.Read(&pz::TabletProperties::ProductId);
+    // Until the service has opened a tablet its pen may be either kind; a program asking that early is
+    // not told that tilt is missing.
+    if (env.productId != 0) env.hasTilt = settings.Read(&pz::SettingsRecord::HasTilt) != 0;
 }
 
 InfoEnvironment Environment(uint32_t category) {

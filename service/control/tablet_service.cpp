@@ -1,6 +1,7 @@
 #include "tablet_service.h"
 
 #include <algorithm>
+#include <string>
 
 #include "object_names.h"
 #include "object_security.h"
@@ -48,9 +49,14 @@ void CTabletService::Run(DWORD, char**) {
 }
 
 bool CTabletService::StartLinks() {
-    const bool linked = pz::OpenSettingsLink();
+    const pz::SettingsLoad load = pz::OpenSettingsLink();
     ktpen::Pipeline().SetSettingsView(pz::SettingsView());
-    if (!linked) return false;
+    if (load == pz::SettingsLoad::NoBlock) return false;
+    if (load == pz::SettingsLoad::Defaults) {
+        const std::string text = "The settings file " + pz::SettingsFilePath() +
+                                 " is missing or cannot be read; the default pen settings are used";
+        LogEvent(text.c_str(), EVENTLOG_WARNING_TYPE);
+    }
     // Without the save events the settings program's saves are lost, but the pen still works.
     m_saver.Open(pz::SettingsView(), pz::SettingsFilePath());
     ktpen::Pipeline().SetCurrentContext(nullptr);

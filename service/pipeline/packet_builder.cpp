@@ -14,6 +14,16 @@ bool ContextIsLive(const pz::WintabContextBlock* context) {
     return context != nullptr && context->Enabled != 0;
 }
 
+constexpr uint32_t kTipCursor = 1;
+constexpr uint32_t kEraserCursor = 2;
+
+// The tilt decoding stored in a record in range; a record out of range carries none.
+wintab::ORIENTATION RecordOrientation(const uint8_t* record) {
+    if (record[kStatusOffset] == 0) return kUpright;
+    return {static_cast<int16_t>(GetU16(record, kAzimuthOffset)), static_cast<int16_t>(GetU16(record, kAltitudeOffset)),
+            0};
+}
+
 // Products in 64 bits: a client may ask for output extents that overflow 32 bits when multiplied.
 int32_t ScaleAxis(int64_t value, int64_t span, int64_t tabletExtent) {
     return static_cast<int32_t>(value * span / tabletExtent);
@@ -51,12 +61,11 @@ void PacketBuilder::InRange(pz::WintabContextBlock* context, const uint8_t* reco
     BuildPacket(context, x, y, pressure, record, time, env);
 }
 
-void PacketBuilder::OutOfRange(pz::WintabContextBlock* context, const uint8_t* record, bool penWasOut, uint32_t time,
-                               const PacketEnvironment& env) {
+void PacketBuilder::OutOfRange(pz::WintabContextBlock* context, const uint8_t* leave, bool penWasOut, uint16_t x,
+                               uint16_t y, uint32_t time, const PacketEnvironment& env) {
     if (!ContextIsLive(context)) return;
-    const uint16_t x = GetU16(record, kXOffset), y = GetU16(record, kYOffset);
-    if (penWasOut) Enter(context, record, x, y, time, env);
-    BuildPacket(context, x, y, 0, record, time, env);
+    if (penWasOut) Enter(context, leave, x, y, time, env);
+    BuildPacket(context, x, y, 0, leave, time, env);
     AnnounceProximity(env.port, *context, kProximityLeave);
 }
 
@@ -79,16 +88,16 @@ void PacketBuilder::BuildPacket(pz::WintabContextBlock* context, uint16_t x, uin
         context->QueueLength = 0;
     }
     const uint8_t status = record[kStatusOffset];
-    const uint32_t cursor = (status & 0xF0) == kEraserEndInRange ? 2 : 1;
+    const uint32_t cursor = (status & 0xF0) == kEraserEndInRange ? kEraserCursor : kTipCursor;
     const uint8_t buttons = Buttons(status);
     const int curved = ApplyPressureCurve(pressure, env.pressureLevel, buttons);
-    EnqueuePacket(context, cursor, buttons, px, py, curved, time);
+    EnqueuePacket(context, cursor, buttons, px, py, curved, time, RecordOrientation(record));
     if (context->Context.lcOptions & wintab::CXO_MESSAGES)
         PostToClient(env.port, *context, wintab::WT_PACKET, 1, context->ContextId);
 }
 
 uint32_t PacketBuilder::EnqueuePacket(pz::WintabContextBlock* context, uint32_t cursor, uint32_t buttons, int32_t x,
-                                      int32_t y, int pressure, uint32_t time) {
+                                      int32_t y, int pressure, uint32_t time, const wintab::ORIENTATION& orientation) {
     pz::QueuedPacket* queue = context->PacketQueue;
     uint32_t length = context->QueueLength;
     if (length >= pz::kPacketQueueCapacity) {
@@ -117,7 +126,8 @@ uint32_t PacketBuilder::EnqueuePacket(pz::WintabContextBlock* context, uint32_t 
     packet.pkZ = 0;
     packet.pkNormalPressure = buttons != 0 ? static_cast<uint32_t>(pressure) : 0;
     packet.pkTangentPressure = 0;
-    packet.pkOrientation = {0, cursor == 2 ? -900 : 900, 0};
+    packet.pkOrientation = {orientation.orAzimuth,
+                            cursor == kEraserCursor ? -orientation.orAltitude : orientation.orAltitude, 0};
 
     lastX_ = static_cast<uint16_t>(x);
     lastY_ = static_cast<uint16_t>(y);

@@ -24,6 +24,9 @@ struct PacketEnvironment {
     bool penDeclaredGone;      // the watchdog's quiet flag: announce the pen again first
 };
 
+// A pen standing straight up, as 8-byte tablets always report it.
+constexpr wintab::ORIENTATION kUpright{0, 900, 0};
+
 constexpr uint32_t kProximityEnter = 0x10001;
 constexpr uint32_t kProximityLeave = 0x10000;
 
@@ -34,15 +37,16 @@ class PacketBuilder {
     // A sample in range and inside the active area, at smoothed position (x, y).
     void InRange(pz::WintabContextBlock* context, const uint8_t* record, bool penWasOut, uint16_t x, uint16_t y,
                  uint32_t time, const PacketEnvironment& env);
-    // An out-of-range report.
-    void OutOfRange(pz::WintabContextBlock* context, const uint8_t* record, bool penWasOut, uint32_t time,
-                    const PacketEnvironment& env);
+    // The pen left: `leave` is the record the leave packet is made of, (x, y) the last position sent.
+    void OutOfRange(pz::WintabContextBlock* context, const uint8_t* leave, bool penWasOut, uint16_t x, uint16_t y,
+                    uint32_t time, const PacketEnvironment& env);
     // Scales the position to the context, bends the pressure, queues the packet and posts WT_PACKET.
     void BuildPacket(pz::WintabContextBlock* context, uint16_t x, uint16_t y, int pressure, const uint8_t* record,
                      uint32_t time, const PacketEnvironment& env);
-    // Queues one packet (dropping the oldest of a full queue); returns the slot written.
+    // Queues one packet (dropping the oldest of a full queue); returns the slot written. The orientation is
+    // the pen's as decoded; the altitude turns negative for the eraser.
     uint32_t EnqueuePacket(pz::WintabContextBlock* context, uint32_t cursor, uint32_t buttons, int32_t x, int32_t y,
-                           int pressure, uint32_t time);
+                           int pressure, uint32_t time, const wintab::ORIENTATION& orientation = kUpright);
 
   private:
     void Enter(pz::WintabContextBlock* context, const uint8_t* record, uint16_t x, uint16_t y, uint32_t time,

@@ -14,6 +14,9 @@ namespace {
 constexpr uint32_t kWatchdogSilenceMs = 400;
 constexpr uint32_t kFlipLeaveMs = 50;
 constexpr uint32_t kFlipReturnMs = 200;
+// A pen is not turned over more than about once a second; a device that flips faster is broken or hostile,
+// and its flips go through without the pauses, so that the reader keeps up with the reports.
+constexpr uint32_t kFlipPauseSpacingMs = 1000;
 
 // The area fields of the settings block, read once per sample; nullptr without a block.
 const pz::ActiveArea* ReadArea(const pz::ControlPanelBlock* settings, pz::ActiveArea& area) {
@@ -68,43 +71,65 @@ PacketEnvironment PenPipeline::Environment(const pz::ControlPanelBlock* settings
 void PenPipeline::OnReportReceived(uint8_t* buffer, size_t length) {
     std::unique_lock<std::mutex> lock(penStateLock_);
     lastReportTick_ = port_.TickCount();
-    const bool flipped = ((buffer[kStatusOffset] ^ lastStatusByte_) & kEraserBit) != 0;
-    lastStatusByte_ = buffer[kStatusOffset];
-    if (!flipped) {
+    // A flip is a change of end between two reports in range; entering or leaving with the eraser is not.
+    const uint8_t status = buffer[kStatusOffset];
+    const bool flipped = status != 0 && lastStatusByte_ != 0 && ((status ^ lastStatusByte_) & kEraserBit) != 0;
+    lastStatusByte_ = status;
+    if (flipped)
+        ProcessFlip(buffer, length, lock);
+    else
         ProcessReport(buffer, length);
-    } else {
-        // The pen was turned over (or entered or left with the eraser): the client sees it leave and,
-        // 250 ms later, come back with the other end. Each pass starts from the report as received.
-        buffer[kStatusOffset] &= static_cast<uint8_t>(~kButtonsMask);
-        uint8_t pass[kReportBufferSize];
-        std::memcpy(pass, buffer, sizeof pass);
-        ProcessReport(pass, length);
-        lock.unlock();
-        port_.Sleep(kFlipLeaveMs);
-        lock.lock();
-        uint8_t outOfRange[kReportBufferSize] = {};
-        ProcessReport(outOfRange, length);
-        lock.unlock();
-        port_.Sleep(kFlipReturnMs);
-        lock.lock();
-        std::memcpy(pass, buffer, sizeof pass);
-        ProcessReport(pass, length);
-    }
     quiet_ = false;
+}
+
+// The pen was turned over: the client sees it leave and, 250 ms later, come back with the other end.
+// Each pass starts from the report as received.
+void PenPipeline::ProcessFlip(uint8_t* buffer, size_t length, std::unique_lock<std::mutex>& lock) {
+    const bool pause = !flipPaused_ || port_.TickCount() - lastFlipPauseEnd_ >= kFlipPauseSpacingMs;
+    buffer[kStatusOffset] &= static_cast<uint8_t>(~kButtonsMask);
+    uint8_t pass[kReportBufferSize];
+    std::memcpy(pass, buffer, sizeof pass);
+    ProcessReport(pass, length);
+    if (pause) SleepUnlocked(kFlipLeaveMs, lock);
+    uint8_t outOfRange[kReportBufferSize] = {};
+    ProcessReport(outOfRange, length);
+    if (pause) {
+        SleepUnlocked(kFlipReturnMs, lock);
+        flipPaused_ = true;
+        lastFlipPauseEnd_ = port_.TickCount();
+    }
+    std::memcpy(pass, buffer, sizeof pass);
+    ProcessReport(pass, length);
+}
+
+void PenPipeline::SleepUnlocked(uint32_t milliseconds, std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    port_.Sleep(milliseconds);
+    lock.lock();
 }
 
 void PenPipeline::ProcessReport(uint8_t* record, size_t length) {
     DecodeReport(record, length);
     const uint8_t p = Buttons(previousRecord_[kStatusOffset]);
     if (record[kStatusOffset] == 0) {
-        pointer_.ReleaseOnLeave(p, lastSent_, port_);
-        const pz::ControlPanelBlock* settings = settings_.load();
-        packets_.OutOfRange(context_.load(), record, previousRecord_[kStatusOffset] == 0, packetClock_,
-                            Environment(settings, quiet_));
-        std::memcpy(previousRecord_, record, kReportRecordSize);
+        ProcessOutOfRange(record);
         return;
     }
     ProcessInRange(record, p);
+}
+
+// The leave packet is the pen's last sample, lifted: where it was last seen, with the end that left and
+// its orientation, no buttons and no pressure. The out-of-range report itself carries none of these.
+void PenPipeline::ProcessOutOfRange(const uint8_t* record) {
+    pointer_.ReleaseHeld(lastSent_, port_);
+    const bool penWasOut = previousRecord_[kStatusOffset] == 0;
+    uint8_t leave[kReportRecordSize];
+    std::memcpy(leave, penWasOut ? record : previousRecord_, sizeof leave);
+    leave[kStatusOffset] &= static_cast<uint8_t>(~kButtonsMask);
+    SetU16(leave, kPressureOffset, 0);
+    packets_.OutOfRange(context_.load(), leave, penWasOut, lastSent_.x, lastSent_.y, packetClock_,
+                        Environment(settings_.load(), quiet_));
+    std::memcpy(previousRecord_, record, kReportRecordSize);
 }
 
 void PenPipeline::ProcessInRange(uint8_t* record, uint8_t p) {
@@ -118,6 +143,8 @@ void PenPipeline::ProcessInRange(uint8_t* record, uint8_t p) {
     PostPenPosition(settings, record, p);
 
     uint16_t x = GetU16(record, kXOffset), y = GetU16(record, kYOffset);
+    // A new proximity session owes nothing to where the last one ended.
+    if (penWasOut) filter_.Reset();
     Smooth(x, y, b, p);
     SetU16(record, kXOffset, x);
     SetU16(record, kYOffset, y);
@@ -184,9 +211,7 @@ void PenPipeline::OnTabletLost() {
     std::lock_guard<std::mutex> lock(penStateLock_);
     // Only the system's buttons: the Wintab client keeps its queue and hears of the pen when the tablet
     // reports again (or the watchdog declares it gone).
-    const uint8_t buttons = Buttons(previousRecord_[kStatusOffset]);
-    if (buttons == kTipButton) port_.SystemMouseEvent(kWatchdogLeftUp, 0, 0);
-    if (buttons == kSideButton) port_.SystemMouseEvent(kRightUpAfterLoss, 0, 0);
+    pointer_.ReleaseWithSystemEvents(port_);
     previousRecord_[kStatusOffset] &= static_cast<uint8_t>(~kButtonsMask);
 }
 
@@ -197,8 +222,8 @@ void PenPipeline::DeclarePenGone() {
         context->QueueLength = 0;
         AnnounceProximity(port_, *context, kProximityLeave);
     }
+    pointer_.ReleaseWithSystemEvents(port_);
     if (Buttons(previousRecord_[kStatusOffset]) == kTipButton) {
-        port_.SystemMouseEvent(kWatchdogLeftUp, 0, 0);
         uint8_t lifted[kReportRecordSize];
         std::memcpy(lifted, previousRecord_, sizeof lifted);
         lifted[kStatusOffset] &= static_cast<uint8_t>(~kButtonsMask);

@@ -42,19 +42,22 @@ class PenPipeline {
     // The reader starts: the packet clock takes the tick count, the counter its current reading.
     void StartReading();
     // One complete report of the tablet's report length in a buffer of kReportBufferSize bytes:
-    // records its time, turns a flip between tip and eraser into leave and return, processes it.
+    // records its time, turns a flip between tip and eraser in range into leave and return, processes it.
     void OnReportReceived(uint8_t* buffer, size_t length);
     // The watchdog's check after each 200 ms wait. Returns true when it declared the pen gone; the
     // caller then sleeps 500 ms before it waits again.
     bool WatchdogCheck();
     // The tablet was lost (unplugged, failed, or the service stops) with the pen perhaps still down:
-    // releases a held tip or side button, once, with the system's mouse_event as the watchdog does.
+    // releases a pressed tip or side button, once, with the system's mouse_event as the watchdog does.
     void OnTabletLost();
 
     void SetPacketObserver(PacketObserver* observer) { packets_.SetObserver(observer); }
 
   private:
+    void ProcessFlip(uint8_t* buffer, size_t length, std::unique_lock<std::mutex>& lock);
+    void SleepUnlocked(uint32_t milliseconds, std::unique_lock<std::mutex>& lock);
     void ProcessReport(uint8_t* record, size_t length);
+    void ProcessOutOfRange(const uint8_t* record);
     void ProcessInRange(uint8_t* record, uint8_t previousButtons);
     void Smooth(uint16_t& x, uint16_t& y, uint8_t b, uint8_t p);
     void PostPenPosition(const pz::ControlPanelBlock* settings, const uint8_t* record, uint8_t p);
@@ -76,6 +79,8 @@ class PenPipeline {
     uint8_t previousRecord_[14] = {};
     LastSentState lastSent_;
     uint8_t lastStatusByte_ = 0;
+    bool flipPaused_ = false;  // a flip has paused the reader before, ending at lastFlipPauseEnd_
+    uint32_t lastFlipPauseEnd_ = 0;
     uint32_t lastReportTick_ = 0;
     bool quiet_ = false;
     uint64_t counterFrequency_ = 1;

@@ -1,38 +1,51 @@
 #include "pointer_injector.h"
 
+#include "mouse_event_flags.h"
 #include "report_record.h"
 
 namespace ktpen {
+namespace {
+constexpr pz::DesktopPoint kNoCoordinates{0, 0};
+}  // namespace
 
 bool PointerInjector::MapAndInject(const pz::ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
                                    bool moveSystemCursor, const LastSentState& state, PlatformPort& port) {
     pz::DesktopPoint point;
-    if (!pz::MapToDesktop(area, x, y, point)) {
-        if (moveSystemCursor && area != nullptr) ReleaseOutsideArea(*area, x, y, b, p, state, port);
+    const bool inside = pz::MapToDesktop(area, x, y, point);
+    if (!moveSystemCursor) {
+        // The drawing program takes its input from Wintab now: a press it would never see released is let go.
+        ReleaseHeld(state, port);
+        return inside;
+    }
+    if (!inside) {
+        if (area != nullptr) ReleaseOutsideArea(*area, x, y, b, p, state, port);
         return false;
     }
-    if (moveSystemCursor) Inject(point, b, p, state, port);
+    Inject(point, b, p, state, port);
     return true;
 }
 
+// The rules look at the pen's buttons; a press or release is sent only where it keeps the injected state
+// whole, and a sample whose release has nothing to release moves the pointer instead.
 void PointerInjector::Inject(const pz::DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state,
                              PlatformPort& port) {
     if (b == kTipButton && p != kTipButton) {
-        if (rightButtonDown_) {
-            rightButtonDown_ = false;
-            port.PointerEvent(kRightUp, 0, 0, state);
-        }
-        port.PointerEvent(kLeftDown, point.dx, point.dy, state);
+        if (rightDown_) Send(kRightUp, kNoCoordinates, state, port);
+        Send(leftDown_ ? kMove : kLeftDown, point, state, port);
     } else if (b != kTipButton && p == kTipButton) {
-        port.PointerEvent(kLeftUp, point.dx, point.dy, state);
+        Send(leftDown_ ? kLeftUp : kMove, point, state, port);
     } else if (b == kSideButton && p != kSideButton) {
-        rightButtonDown_ = true;
-        port.PointerEvent(kRightDown, 0, 0, state);
+        if (rightDown_)
+            Send(kMove, point, state, port);
+        else
+            Send(kRightDown, kNoCoordinates, state, port);
     } else if (b != kSideButton && p == kSideButton) {
-        rightButtonDown_ = false;
-        port.PointerEvent(kRightUp, 0, 0, state);
+        if (rightDown_)
+            Send(kRightUp, kNoCoordinates, state, port);
+        else
+            Send(kMove, point, state, port);
     } else {
-        port.PointerEvent(kMove, point.dx, point.dy, state);
+        Send(kMove, point, state, port);
     }
 }
 
@@ -40,18 +53,32 @@ void PointerInjector::Inject(const pz::DesktopPoint& point, uint8_t b, uint8_t p
 // would stay held, and the next movement inside the area would drag.
 void PointerInjector::ReleaseOutsideArea(const pz::ActiveArea& area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
                                          const LastSentState& state, PlatformPort& port) {
-    if (b != kTipButton && p == kTipButton) {
-        const pz::DesktopPoint edge = pz::MapNearestInside(area, x, y);
-        port.PointerEvent(kLeftUp, edge.dx, edge.dy, state);
-    } else if (b != kSideButton && p == kSideButton) {
-        rightButtonDown_ = false;
-        port.PointerEvent(kRightUp, 0, 0, state);
+    if (b != kTipButton && p == kTipButton && leftDown_) {
+        Send(kLeftUp, pz::MapNearestInside(area, x, y), state, port);
+    } else if (b != kSideButton && p == kSideButton && rightDown_) {
+        Send(kRightUp, kNoCoordinates, state, port);
     }
 }
 
-void PointerInjector::ReleaseOnLeave(uint8_t p, const LastSentState& state, PlatformPort& port) {
-    if (p == kTipButton) port.PointerEvent(kLeftUp, 0, 0, state);
-    if (p == kSideButton) port.PointerEvent(kRightUpAbsolute, 0, 0, state);
+void PointerInjector::ReleaseHeld(const LastSentState& state, PlatformPort& port) {
+    if (leftDown_) Send(kLeftUp, lastPoint_, state, port);
+    if (rightDown_) Send(kRightUpAbsolute, lastPoint_, state, port);
+}
+
+void PointerInjector::ReleaseWithSystemEvents(PlatformPort& port) {
+    if (leftDown_) port.SystemMouseEvent(kWatchdogLeftUp, 0, 0);
+    if (rightDown_) port.SystemMouseEvent(kRightUpAfterLoss, 0, 0);
+    leftDown_ = rightDown_ = false;
+}
+
+void PointerInjector::Send(uint32_t flags, const pz::DesktopPoint& point, const LastSentState& state,
+                           PlatformPort& port) {
+    if (flags == kLeftDown) leftDown_ = true;
+    if (flags == kLeftUp) leftDown_ = false;
+    if (flags == kRightDown) rightDown_ = true;
+    if (flags == kRightUp || flags == kRightUpAbsolute) rightDown_ = false;
+    if (flags & pz::kMouseAbsolute) lastPoint_ = point;
+    port.PointerEvent(flags, point.dx, point.dy, state);
 }
 
 }  // namespace ktpen

@@ -1,5 +1,7 @@
 // Turns the pen's buttons and position into pointer events: the tip is the left button, the side
-// button the right button, movement in range moves the pointer.
+// button the right button, movement in range moves the pointer. Releases follow what was injected, not
+// what the pen reports: every press gets exactly one release, and nothing is released that was never
+// pressed.
 #pragma once
 
 #include <cstdint>
@@ -26,21 +28,28 @@ constexpr uint32_t kRightUpAfterLoss = kDesktop | pz::kMouseRightUp;
 class PointerInjector {
   public:
     // One sample in range with buttons b (previous p). `area` nullptr means the whole tablet. With
-    // `moveSystemCursor` false (a Wintab context holds the pointer) no event is sent. Returns whether
-    // the position lies inside the area.
+    // `moveSystemCursor` false (a Wintab context holds the pointer) no event is sent, and a held button is
+    // released. Returns whether the position lies inside the area.
     bool MapAndInject(const pz::ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p, bool moveSystemCursor,
                       const LastSentState& state, PlatformPort& port);
-    // The pen left the range: release what the previous report held.
-    void ReleaseOnLeave(uint8_t p, const LastSentState& state, PlatformPort& port);
+    // The pen left the range, or a Wintab context took the pointer: releases what is held where the
+    // pointer last was.
+    void ReleaseHeld(const LastSentState& state, PlatformPort& port);
+    // The reports stopped or the tablet is gone: releases what is held with the system's mouse_event.
+    void ReleaseWithSystemEvents(PlatformPort& port);
 
-    bool RightButtonDown() const { return rightButtonDown_; }
+    bool LeftButtonDown() const { return leftDown_; }
+    bool RightButtonDown() const { return rightDown_; }
 
   private:
     void Inject(const pz::DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state, PlatformPort& port);
     void ReleaseOutsideArea(const pz::ActiveArea& area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
                             const LastSentState& state, PlatformPort& port);
+    void Send(uint32_t flags, const pz::DesktopPoint& point, const LastSentState& state, PlatformPort& port);
 
-    bool rightButtonDown_ = false;
+    bool leftDown_ = false;         // a left press was sent and not yet released
+    bool rightDown_ = false;        // the same for the right button
+    pz::DesktopPoint lastPoint_{};  // where the last absolute event put the pointer
 };
 
 }  // namespace ktpen

@@ -12,15 +12,18 @@ namespace {
 ControlPanelBlock* g_view = nullptr;
 HANDLE g_mapping = nullptr;
 
-// Reads the file, opened without sharing; false if it cannot be opened. A 16-byte file loads the core, a
-// whole image written by the service also the user's other choices (see LoadSettingsFile).
+// Reads the file into the record; false when it cannot be opened or read. Other programs may hold it open
+// (a backup, a virus scanner, an editor), so it is opened sharing reading and writing. A 16-byte file loads
+// the core, a whole image written by the service also the user's other choices (see LoadSettingsFile).
 bool ReadSettingsFile(const char* path, SettingsRecord& record) {
-    HANDLE file = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     uint8_t bytes[kSettingsFileSize] = {};
     DWORD read = 0;
-    if (!ReadFile(file, bytes, sizeof bytes, &read, nullptr)) read = 0;
+    const bool ok = ReadFile(file, bytes, sizeof bytes, &read, nullptr) != FALSE;
     CloseHandle(file);
+    if (!ok) return false;
     LoadSettingsFile(bytes, read, record);
     return true;
 }
@@ -38,9 +41,11 @@ bool CreateBlock() {
 
 }  // namespace
 
-bool OpenSettingsLinkFrom(const char* settingsPath) {
-    if (!CreateBlock()) return false;
-    return ReadSettingsFile(settingsPath, g_view->Record);
+SettingsLoad OpenSettingsLinkFrom(const char* settingsPath) {
+    if (!CreateBlock()) return SettingsLoad::NoBlock;
+    if (ReadSettingsFile(settingsPath, g_view->Record)) return SettingsLoad::FromFile;
+    LoadSettingsFile(nullptr, 0, g_view->Record);
+    return SettingsLoad::Defaults;
 }
 
 std::string SettingsFilePath() {
@@ -49,7 +54,7 @@ std::string SettingsFilePath() {
     return std::string(directory) + kSettingsFileName;
 }
 
-bool OpenSettingsLink() {
+SettingsLoad OpenSettingsLink() {
     return OpenSettingsLinkFrom(SettingsFilePath().c_str());
 }
 

@@ -10,13 +10,19 @@
 
 namespace pz {
 
+enum class SettingsLoad {
+    FromFile,  // the block holds the settings of the file
+    Defaults,  // the file is missing or cannot be read: the block holds the built-in defaults
+    NoBlock,   // the block could not be created
+};
+
 // Creates and maps the block, records this process in it and loads the settings file of the system
-// directory. False when the block cannot be created or the file is missing or locked; the block then
-// stays mapped until CloseSettingsLink.
-bool OpenSettingsLink();
+// directory. A missing or unreadable file leaves the pen working with the defaults (whole tablet, linear
+// pressure). The block stays mapped until CloseSettingsLink.
+SettingsLoad OpenSettingsLink();
 
 // The same with the settings file at `settingsPath`.
-bool OpenSettingsLinkFrom(const char* settingsPath);
+SettingsLoad OpenSettingsLinkFrom(const char* settingsPath);
 
 // "\PzTablet.cfg" in the system directory, the file the settings link loads and the saver writes.
 std::string SettingsFilePath();

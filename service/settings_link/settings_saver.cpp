@@ -11,6 +11,7 @@ bool SettingsSaver::Open(const ControlPanelBlock* block, const std::string& sett
     Close();
     block_ = block;
     path_ = settingsPath;
+    RemoveLeftoverTemporary(path_.c_str());
     // Programs of other accounts set the event; only the service waits on it and resets it.
     SECURITY_ATTRIBUTES security{};
     const bool secured = BuildObjectSecurity(security, EVENT_MODIFY_STATE);

@@ -17,8 +17,9 @@ class SettingsSaver {
     SettingsSaver& operator=(const SettingsSaver&) = delete;
     ~SettingsSaver() { Close(); }
 
-    // Creates the manual-reset save event under both names, each opened to Everyone for setting only.
-    // False when neither name could be created. `block` must outlive the saver.
+    // Creates the manual-reset save event under both names, each opened to Everyone for setting only, and
+    // removes the temporary file a save killed midway left behind. False when neither name could be
+    // created. `block` must outlive the saver.
     bool Open(const ControlPanelBlock* block, const std::string& settingsPath);
     void Close();
 

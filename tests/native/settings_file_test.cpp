@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -80,6 +81,48 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortFileCase{2, 1, 60, 0, 0, 10206, 7422}, ShortFileCase{8, 2, 60, 0, 0, 10206, 7422},
                       ShortFileCase{9, 2, 60, 0, 0, 10206, 7422}, ShortFileCase{12, 4, 60, 500, 600, 10206, 7422},
                       ShortFileCase{15, 5, 60, 500, 600, 700, 7422}));
+
+using Area = std::array<uint16_t, 4>;  // left, top, right, bottom
+constexpr Area kWholeTablet{0, 0, 10206, 7422};
+
+Area AreaOf(const SettingsRecord& r) {
+    return {r.AreaLeft, r.AreaTop, r.AreaRight, r.AreaBottom};
+}
+
+struct AreaCase {
+    uint16_t left, top, right, bottom;
+    bool kept;
+};
+
+class StoredArea : public ::testing::TestWithParam<AreaCase> {};
+
+// An area no pen position can fall inside would leave the pointer dead at every start: it gives way to
+// the whole tablet. Any area with width and height is kept as stored.
+TEST_P(StoredArea, AnUnusableAreaLoadsAsTheWholeTablet) {
+    const AreaCase c = GetParam();
+    const auto file = FileOf({120, 0, 0, 0, c.left, c.top, c.right, c.bottom});
+    SettingsRecord record = Blank();
+    EXPECT_EQ(pz::LoadSettingsFileCore(file.data(), file.size(), record), 6);
+    EXPECT_EQ(record.PressureLevel, 120);
+    const Area stored{c.left, c.top, c.right, c.bottom};
+    EXPECT_EQ(AreaOf(record), c.kept ? stored : kWholeTablet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, StoredArea,
+                         ::testing::Values(AreaCase{1000, 1000, 9000, 7000, true}, AreaCase{11, 12, 13, 14, true},
+                                           AreaCase{5000, 0, 5000, 7422, false},   // no width
+                                           AreaCase{0, 3000, 10206, 3000, false},  // no height
+                                           AreaCase{9000, 0, 1000, 7422, false},   // right left of left
+                                           AreaCase{0, 7000, 10206, 1000, false},  // bottom above top
+                                           AreaCase{0, 0, 0, 0, false}));
+
+TEST(SettingsFile, AShortFileWhoseAreaEndsBeforeTheDefaultsIsUnusable) {
+    // Left 10300 from the file, right the default 10206: no position can lie inside.
+    const auto file = FileOf({60, 0, 0, 0, 10300, 100});
+    SettingsRecord record = Blank();
+    pz::LoadSettingsFileCore(file.data(), file.size(), record);
+    EXPECT_EQ(AreaOf(record), kWholeTablet);
+}
 
 TEST(SettingsFile, NoBytesAtAllGiveTheDefaults) {
     SettingsRecord record = Blank();

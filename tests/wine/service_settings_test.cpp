@@ -162,11 +162,66 @@ TEST_F(ServiceSettings, EitherSaveEventWritesTheWholeRecordAndTheNextStartRestor
     EXPECT_EQ(restarted->Record.PositionWindow, 0u) << "a window is never taken from the file";
 }
 
-TEST_F(ServiceSettings, WithoutTheSettingsFileTheServiceStopsRightAway) {
-    DeleteFileA(SettingsPath().c_str());
-    StartService();
-    EXPECT_NE(service_->Wait(10000), static_cast<DWORD>(STILL_ACTIVE));
+struct StartCase {
+    const char* name;
+    bool fileMissing;
+    DWORD holderSharing;     // of a program holding the file open for reading
+    uint16_t pressureLevel;  // what the block holds once the service runs
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+// Another program's handle of a file, opened for reading with the given sharing; none for nullptr.
+class FileHolder {
+  public:
+    FileHolder(const char* path, DWORD sharing)
+        : handle_(path != nullptr ? CreateFileA(path, GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr)
+                                  : INVALID_HANDLE_VALUE) {}
+    ~FileHolder() {
+        if (Holds()) CloseHandle(handle_);
+    }
+    FileHolder(const FileHolder&) = delete;
+    FileHolder& operator=(const FileHolder&) = delete;
+    bool Holds() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+  private:
+    HANDLE handle_;
+};
+
+class SettingsAtStart : public ServiceSettings, public ::testing::WithParamInterface<StartCase> {};
+
+// Neither a missing file nor another program holding it keeps the service from starting: it loads the
+// file when it can and runs with the defaults when it cannot, and the pen moves the pointer either way. A
+// save killed midway left its temporary file behind, which the start removes.
+TEST_P(SettingsAtStart, TheServiceStartsAndThePenWorks) {
+    const uint16_t image[8] = {77, 0, 0, 0, 0, 0, 10206, 7422};
+    WriteFileBytes(SettingsPath(), image, sizeof image);
+    WriteFileBytes(SettingsPath() + ".new", image, 0);
+    if (GetParam().fileMissing) DeleteFileA(SettingsPath().c_str());
+    FileHolder holder(GetParam().fileMissing ? nullptr : SettingsPath().c_str(), GetParam().holderSharing);
+    ASSERT_EQ(holder.Holds(), !GetParam().fileMissing);
+    simtest::MouseRecorder recorder;
+    simtest::DeviceSpec tablet;
+    tablet.productId = kTiltProduct;
+    device_.reset(simtest::StartDevice(tablet, Report8(kHover, 5103, 3711, 0) + "wait 3000\n"));
+    StartService();
+    BlockView block;
+    ASSERT_TRUE(block) << "the service did not start";
+    EXPECT_TRUE(recorder.WaitFor(WM_MOUSEMOVE, 10000)) << "the pen moves nothing";
+
+    EXPECT_EQ(block->Record.PressureLevel, GetParam().pressureLevel);
+    EXPECT_EQ(block->Record.AreaRight, 10206);
+    EXPECT_EQ(GetFileAttributesA((SettingsPath() + ".new").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(service_->Wait(0), static_cast<DWORD>(STILL_ACTIVE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsAtStart,
+                         ::testing::Values(StartCase{"Missing", true, 0, 100},
+                                           StartCase{"HeldBySharingReader", false, FILE_SHARE_READ, 77},
+                                           StartCase{"HeldExclusively", false, 0, 100}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 // The pointer library loaded into this process, with a settings block of this process.
 class PointerLibrary : public ::testing::Test {

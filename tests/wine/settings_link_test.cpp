@@ -1,5 +1,5 @@
 // The service's settings link on real kernel objects: the block another process opens by name, the
-// settings file loaded into it, and the failures that stop the service.
+// settings file loaded into it, and the defaults when the file is missing or held by another program.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ class SettingsLink : public ::testing::Test {
 
 TEST_F(SettingsLink, LoadsExactlyTheSixFieldsOfASixteenByteFile) {
     WriteFileBytes(path, FileOf({100, 7, 0xBEEF, 0xCAFE, 1000, 1100, 9000, 7000}));
-    ASSERT_TRUE(pz::OpenSettingsLinkFrom(path.c_str()));
+    ASSERT_EQ(pz::OpenSettingsLinkFrom(path.c_str()), pz::SettingsLoad::FromFile);
     ASSERT_NE(pz::SettingsView(), nullptr);
 
     OpenedBlock other;
@@ -84,7 +84,7 @@ TEST_F(SettingsLink, LoadsExactlyTheSixFieldsOfASixteenByteFile) {
 
 TEST_F(SettingsLink, WritesOfAnotherProcessAreSeenThroughTheView) {
     WriteFileBytes(path, FileOf({100, 0, 0, 0, 0, 0, 10206, 7422}));
-    ASSERT_TRUE(pz::OpenSettingsLinkFrom(path.c_str()));
+    ASSERT_EQ(pz::OpenSettingsLinkFrom(path.c_str()), pz::SettingsLoad::FromFile);
     HANDLE mapping = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, pz::kControlPanelBlockName);
     ASSERT_NE(mapping, nullptr);
     auto* block = static_cast<pz::ControlPanelBlock*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
@@ -95,11 +95,20 @@ TEST_F(SettingsLink, WritesOfAnotherProcessAreSeenThroughTheView) {
     CloseHandle(mapping);
 }
 
-TEST_F(SettingsLink, AMissingFileFailsButTheBlockStaysUntilClosed) {
-    EXPECT_FALSE(pz::OpenSettingsLinkFrom(path.c_str()));
+void ExpectDefaults(const pz::SettingsRecord& r) {
+    EXPECT_EQ(r.PressureLevel, 100);
+    EXPECT_EQ(r.AreaLeft, 0);
+    EXPECT_EQ(r.AreaTop, 0);
+    EXPECT_EQ(r.AreaRight, 10206);
+    EXPECT_EQ(r.AreaBottom, 7422);
+}
+
+TEST_F(SettingsLink, AMissingFileGivesTheDefaultsAndTheBlockStaysUntilClosed) {
+    EXPECT_EQ(pz::OpenSettingsLinkFrom(path.c_str()), pz::SettingsLoad::Defaults);
     {
         OpenedBlock other;
-        EXPECT_NE(other.block, nullptr);
+        ASSERT_NE(other.block, nullptr);
+        ExpectDefaults(other.block->Record);
     }
     pz::CloseSettingsLink();
     EXPECT_EQ(pz::SettingsView(), nullptr);
@@ -107,18 +116,47 @@ TEST_F(SettingsLink, AMissingFileFailsButTheBlockStaysUntilClosed) {
     EXPECT_EQ(gone.mapping, nullptr);
 }
 
-TEST_F(SettingsLink, AFileLockedByAnotherWriterFails) {
-    WriteFileBytes(path, FileOf({100, 0, 0, 0, 0, 0, 10206, 7422}));
-    HANDLE locked = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(locked, INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(pz::OpenSettingsLinkFrom(path.c_str()));
-    CloseHandle(locked);
-    EXPECT_TRUE(pz::OpenSettingsLinkFrom(path.c_str()));
+struct HolderCase {
+    const char* name;
+    DWORD access, sharing;
+    pz::SettingsLoad load;
+};
+
+void PrintTo(const HolderCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class SettingsFileHolder : public SettingsLink, public ::testing::WithParamInterface<HolderCase> {};
+
+// Another program holding the file open: the settings load unless it shares nothing, and even then the
+// pen works with the defaults.
+TEST_P(SettingsFileHolder, DoesNotStopTheLoad) {
+    WriteFileBytes(path, FileOf({77, 0, 0, 0, 1000, 1000, 9000, 7000}));
+    HANDLE holder =
+        CreateFileA(path.c_str(), GetParam().access, GetParam().sharing, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(pz::OpenSettingsLinkFrom(path.c_str()), GetParam().load);
+    CloseHandle(holder);
+    ASSERT_NE(pz::SettingsView(), nullptr);
+    if (GetParam().load == pz::SettingsLoad::FromFile) {
+        EXPECT_EQ(pz::SettingsView()->Record.PressureLevel, 77);
+        EXPECT_EQ(pz::SettingsView()->Record.AreaRight, 9000);
+    } else {
+        ExpectDefaults(pz::SettingsView()->Record);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, SettingsFileHolder,
+                         ::testing::Values(HolderCase{"Reader", GENERIC_READ, FILE_SHARE_READ,
+                                                      pz::SettingsLoad::FromFile},
+                                           HolderCase{"Writer", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                      pz::SettingsLoad::FromFile},
+                                           HolderCase{"Exclusive", GENERIC_READ, 0, pz::SettingsLoad::Defaults}),
+                         [](const ::testing::TestParamInfo<HolderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsLink, AShortFileKeepsTheDefaultsOfWhatItLacks) {
     WriteFileBytes(path, FileOf({60, 0, 0, 0, 500, 600}));
-    ASSERT_TRUE(pz::OpenSettingsLinkFrom(path.c_str()));
+    ASSERT_EQ(pz::OpenSettingsLinkFrom(path.c_str()), pz::SettingsLoad::FromFile);
     const pz::SettingsRecord& r = pz::SettingsView()->Record;
     EXPECT_EQ(r.PressureLevel, 60);
     EXPECT_EQ(r.AreaTop, 600);
@@ -134,10 +172,10 @@ TEST(SettingsLinkSystemFile, OpenSettingsLinkReadsTheSystemDirectoryFile) {
     const std::string saved = path + ".saved" + std::to_string(GetCurrentProcessId());
     const bool hadFile = MoveFileA(path.c_str(), saved.c_str()) != 0;
 
-    EXPECT_FALSE(pz::OpenSettingsLink());
+    EXPECT_EQ(pz::OpenSettingsLink(), pz::SettingsLoad::Defaults);
     pz::CloseSettingsLink();
     WriteFileBytes(path, FileOf({120, 0, 0, 0, 11, 12, 13, 14}));
-    EXPECT_TRUE(pz::OpenSettingsLink());
+    EXPECT_EQ(pz::OpenSettingsLink(), pz::SettingsLoad::FromFile);
     EXPECT_EQ(pz::SettingsView()->Record.PressureLevel, 120);
     EXPECT_EQ(pz::SettingsView()->Record.AreaBottom, 14);
     pz::CloseSettingsLink();

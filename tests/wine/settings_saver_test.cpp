@@ -104,7 +104,7 @@ TEST(SettingsSaver, TheNextStartRestoresTheUserChoicesButNoWindow) {
     ASSERT_TRUE(saver.OnSignalled(saver.Handles()[0]));
     saver.Close();
 
-    ASSERT_TRUE(pz::OpenSettingsLinkFrom(path.c_str()));
+    ASSERT_EQ(pz::OpenSettingsLinkFrom(path.c_str()), pz::SettingsLoad::FromFile);
     const pz::SettingsRecord& r = pz::SettingsView()->Record;
     EXPECT_EQ(r.PressureLevel, 150);
     EXPECT_EQ(r.AreaRight, 8000);
@@ -130,6 +130,20 @@ TEST(SettingsSaver, AForeignHandleWritesNothing) {
     EXPECT_FALSE(saver.OnSignalled(other));
     EXPECT_FALSE(Exists(path));
     CloseHandle(other);
+}
+
+// A save killed midway leaves its temporary file, empty or partial; the saver's start clears it away.
+TEST(SettingsSaver, OpeningRemovesTheTemporaryFileOfAKilledSave) {
+    const std::string path = TempPath("PzSaverLeftover");
+    const std::string temporary = path + ".new";
+    HANDLE leftover = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(leftover, INVALID_HANDLE_VALUE);
+    CloseHandle(leftover);
+    const pz::ControlPanelBlock block = UserBlock();
+    pz::SettingsSaver saver;
+    ASSERT_TRUE(saver.Open(&block, path));
+    EXPECT_FALSE(Exists(temporary));
+    saver.Close();
 }
 
 TEST(AtomicFileWrite, AFailedReplaceKeepsTheOldFileAndNoTemporary) {

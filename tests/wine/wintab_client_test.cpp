@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -140,9 +141,10 @@ class WintabClient : public ::testing::Test {
         if (settings_ != nullptr) UnmapViewOfFile(settings_);
     }
 
-    void StartServiceWithTablet(const std::string& script) {
+    void StartServiceWithTablet(const std::string& script, unsigned reportLength = 8) {
         simtest::DeviceSpec tablet;
         tablet.productId = 0x8201;
+        tablet.reportLength = reportLength;
         tablet.holdMs = 1000;
         device_.reset(simtest::StartDevice(tablet, Pause(kSetUpPauseMs) + script));
         ASSERT_TRUE(device_->Started());
@@ -496,9 +498,10 @@ TEST_F(WintabClient, SeveralContextsArePolledInTheirOwnFormatAndFollowOverlapAnd
     int32_t scratch[64 * 4];
     auto peek = [&](HCTX h) { return api_.PacketsPeek(h, 64, scratch); };
 
-    // The context opened last is on top and current.
+    // The context opened last is on top and current. The first glide is all there (the entering packet and
+    // one per report) before the queue is read, so that none of it arrives after.
     int32_t xy[64 * 2] = {};
-    ASSERT_TRUE(Pump([&] { return peek(b) >= 6; }));
+    ASSERT_TRUE(Pump([&] { return peek(b) >= 7; }));
     EXPECT_EQ(peek(a), 0);
     const int first = api_.PacketsGet(b, 64, xy);
     EXPECT_GE(first, 6);
@@ -581,5 +584,39 @@ TEST_F(WintabClient, CanvasDrawsTheStrokeErasesWithTheEraserAndSavesAPicture) {
     EXPECT_FALSE(darkNear(3100 * 400 / 10206)) << "the eraser's path";
     EXPECT_FALSE(darkNear(8000 * 400 / 10206)) << "where the pen never was";
 }
+
+// A 10-byte report: status, X, Y, no pressure, tilt X (32 upright) and tilt Y (64 upright).
+std::string Report10(unsigned status, unsigned x, unsigned y, unsigned tiltX, unsigned tiltY) {
+    char line[64];
+    std::snprintf(line, sizeof line, "02 %02x %02x %02x %02x %02x 00 %02x %02x 00\n", status, x >> 8, x & 0xFF, y >> 8,
+                  y & 0xFF, tiltX, tiltY);
+    return line;
+}
+
+class WintabTilt : public WintabClient, public ::testing::WithParamInterface<unsigned> {};
+
+// The same tablet sending 10-byte reports with its pen tilted to the left, or 8-byte reports without tilt:
+// WTInfoA describes orientation axes only for the first, and the packets carry the tilt it reports.
+TEST_P(WintabTilt, OrientationFollowsWhatTheTabletReports) {
+    const bool tilt = GetParam() == 10;
+    std::string script;
+    for (unsigned i = 0; i < 6; ++i)
+        script += tilt ? Report10(kHover, 3000 + 40 * i, 3000, 0, 64) : Report8(kHover, 3000 + 40 * i, 3000, 0);
+    StartServiceWithTablet(script + (tilt ? Report10(0, 0, 0, 0, 0) : Report8(0, 0, 0, 0)), GetParam());
+    received_.context = OpenContext(TRUE);
+    ASSERT_NE(received_.context, nullptr);
+    ASSERT_TRUE(Pump([&] { return DeviceDone(); }, 30000));
+    Pump([] { return false; }, 300);  // the last messages
+
+    AXIS axes[3] = {};
+    EXPECT_EQ(api_.Info(WTI_DEVICES, DVC_ORIENTATION, axes), tilt ? 3 * sizeof(AXIS) : 0u);
+    ASSERT_FALSE(received_.packets.empty());
+    for (const Packet& p : received_.packets) {
+        EXPECT_EQ(p.orientation.orAzimuth, tilt ? 2700 : 0);
+        EXPECT_EQ(p.orientation.orAltitude, tilt ? 300 : 900);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportLengths, WintabTilt, ::testing::Values(8u, 10u));
 
 }  // namespace

@@ -269,7 +269,7 @@ TEST_F(WintabServer, EraserPacketsCarryCursor2AndAltitudeMinus900WithCursorMessa
 
 TEST_F(WintabServer, OptionsZeroPostNoPacketOrCursorMessagesAndHoldThePointerUntilTheOnlyClientGivesUp) {
     StartServiceWithTablet(Glide(kHover, 2000, 3000, 5) + Glide(kTip, 2200, 3000, 5, 300) + kLeave + Pause(3000) +
-                           Glide(kHover, 6000, 4000, 8) + kLeave);
+                           Glide(kHover, 6000, 4000, 8) + Repeat(Report8(kHover, 6000 + 40 * 7, 4000, 0), 8) + kLeave);
     MessageWindow window;
     RawClient& client = Connect();
     ASSERT_NE(client.Block(), nullptr);

@@ -2,50 +2,18 @@
 // position messages and packets, and what the packets hold.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "packet_builder.h"
 #include "quiet_port.h"
-#include "scripted_pipeline.h"
+#include "replay_helpers.h"
 
 namespace {
 
 using namespace ktpen;
 using pzrig::Effect;
-using pzrig::OfKind;
 using pzrig::PipelineSetup;
 using Kind = Effect::Kind;
 
-constexpr uint32_t kSystemAndMessages = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES;
-
 constexpr uint32_t kPositionWindow = 0x1000;
-
-PipelineSetup WithContext(uint32_t lcOptions = kSystemAndMessages) {
-    PipelineSetup setup;
-    setup.withContext = true;
-    setup.context.options = lcOptions;
-    setup.context.outExtX = 10206;
-    setup.context.outExtY = 7422;
-    setup.context.clientWindow = 0x2000;
-    return setup;
-}
-
-std::vector<Effect> Replay(const PipelineSetup& setup, const std::string& script) {
-    std::vector<pz::ScriptStep> steps;
-    pz::ScriptError error;
-    EXPECT_TRUE(pz::ParseReportScript(script, pz::ScriptDialect::Reports, steps, error)) << error.message;
-    pzrig::ScriptedPipeline pipeline(setup);
-    pipeline.Play(steps);
-    return pipeline.Effects();
-}
-
-std::vector<Effect> Posts(const std::vector<Effect>& events, uint32_t message) {
-    std::vector<Effect> out;
-    for (const Effect& e : OfKind(events, Kind::Post))
-        if (e.message == message) out.push_back(e);
-    return out;
-}
 
 TEST(PenPipeline, RepeatedSampleMovesNothingButStillReportsThePosition) {
     PipelineSetup options = WithContext();
@@ -76,9 +44,7 @@ TEST(PenPipeline, TheFirstReportInRangeNeverPresses) {
 TEST(PenPipeline, ContextWithoutSystemCursorGetsPacketsWhileThePointerStaysStill) {
     const auto events = Replay(WithContext(wintab::CXO_MESSAGES),
                                "01 90 10 27 00 10 00 00\n01 91 20 27 00 10 00 02\n+20 01 00 00 00 00 00 00 00\n");
-    const auto pointer = OfKind(events, Kind::Pointer);
-    ASSERT_EQ(pointer.size(), 1u) << "only the release when the pen leaves";
-    EXPECT_EQ(pointer[0].flags, kLeftUp);
+    EXPECT_TRUE(OfKind(events, Kind::Pointer).empty()) << "nothing pressed, so nothing to release on the leave";
     EXPECT_EQ(OfKind(events, Kind::Packet).size(), 4u);
     EXPECT_EQ(Posts(events, wintab::WT_PACKET).size(), 4u);
     EXPECT_TRUE(Posts(events, wintab::WT_CSRCHANGE).empty()) << "no CXO_CSRMESSAGES";

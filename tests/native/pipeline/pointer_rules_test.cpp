@@ -95,25 +95,23 @@ TEST(PointerRules, ButtonTransitions) {
     }
 }
 
-TEST(PointerRules, LeavingWithTheSideButtonLeavesARightReleaseForTheNextTipDown) {
+// Leaving the range releases what was pressed where the pointer last was, never at the desktop's corner,
+// and once: the next tip-down presses without a second right release.
+TEST(PointerRules, LeavingReleasesTheHeldButtonWhereThePointerWas) {
+    constexpr int32_t c = 32768;
     PointerInjector injector;
     Drive({0, 2}, injector);
     ASSERT_TRUE(injector.RightButtonDown());
     RecordingPort port;
-    injector.ReleaseOnLeave(2, LastSentState{}, port);
-    EXPECT_EQ(Sent(port), (std::vector<SentEvent>{{kRightUpAbsolute, 0, 0}}));
-    EXPECT_TRUE(injector.RightButtonDown());
-    const auto next = Drive({1}, injector);
-    EXPECT_EQ(next, (std::vector<SentEvent>{{kRightUp, 0, 0}, {kLeftDown, 32768, 32768}}));
+    injector.ReleaseHeld(LastSentState{}, port);
+    EXPECT_EQ(Sent(port), (std::vector<SentEvent>{{kRightUpAbsolute, c, c}}));
     EXPECT_FALSE(injector.RightButtonDown());
-}
-
-TEST(PointerRules, LeavingWithTheTipReleasesTheLeftButton) {
-    PointerInjector injector;
-    RecordingPort port;
-    injector.ReleaseOnLeave(1, LastSentState{}, port);
-    injector.ReleaseOnLeave(0, LastSentState{}, port);
-    EXPECT_EQ(Sent(port), (std::vector<SentEvent>{{kLeftUp, 0, 0}}));
+    EXPECT_EQ(Drive({1}, injector), (std::vector<SentEvent>{{kLeftDown, c, c}}));
+    EXPECT_TRUE(injector.LeftButtonDown());
+    RecordingPort leave;
+    injector.ReleaseHeld(LastSentState{}, leave);
+    injector.ReleaseHeld(LastSentState{}, leave);
+    EXPECT_EQ(Sent(leave), (std::vector<SentEvent>{{kLeftUp, c, c}}));
 }
 
 TEST(PointerRules, AContextHoldingThePointerSuppressesEventsButNotTheArea) {

@@ -89,6 +89,18 @@ TEST(InfoAnswers, PressureAndOrientationAxes) {
     EXPECT_EQ(Axis(orientation, 0).axResolution, 3600u << 16);
 }
 
+// A pen of 8-byte reports stands upright in every packet: it reports no orientation axes, alone or in
+// the whole category, so that programs do not take it for a tilt pen. Until a tablet is known, the axes
+// are there.
+TEST(InfoAnswers, APenWithoutTiltHasNoOrientationAxes) {
+    InfoEnvironment upright = Environment();
+    upright.hasTilt = false;
+    EXPECT_TRUE(InfoAnswer(WTI_DEVICES, DVC_ORIENTATION, false, upright).empty());
+    const size_t withTilt = InfoAnswer(WTI_DEVICES, 0, false, Environment()).size();
+    EXPECT_EQ(InfoAnswer(WTI_DEVICES, 0, false, upright).size(), withTilt - 3 * sizeof(AXIS));
+    EXPECT_EQ(InfoAnswer(WTI_DEVICES, DVC_ORIENTATION, false, InfoEnvironment{}).size(), 3 * sizeof(AXIS));
+}
+
 TEST(InfoAnswers, UnsupportedItemsAndCategoriesAnswerNothing) {
     for (uint32_t category : {WTI_EXTENSIONS, WTI_DEVICES + 1, WTI_CURSORS + 3, 7u})
         EXPECT_TRUE(InfoAnswer(category, 0, false, Environment()).empty()) << category;
