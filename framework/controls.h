@@ -2,8 +2,9 @@
 // boxes. They add nothing but named calls over the controls' messages.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include "wnd.h"
 

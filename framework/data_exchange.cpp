@@ -27,16 +27,20 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
 }
 
 void DDX_Radio(CDataExchange* dx, int id, int& value) {
+    // The group runs from `id` to the next control with WS_GROUP; other controls in it are passed over.
     HWND item = dx->Item(id);
     if (dx->m_bSaveAndValidate) value = -1;
-    for (int index = 0; item != nullptr && IsRadioButton(item); ++index) {
-        if (dx->m_bSaveAndValidate) {
-            if (SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
-        } else {
-            SendMessageW(item, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (int index = 0; item != nullptr;) {
+        if (IsRadioButton(item)) {
+            if (dx->m_bSaveAndValidate) {
+                if (SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
+            } else {
+                SendMessageW(item, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+            }
+            ++index;
         }
         item = GetWindow(item, GW_HWNDNEXT);
-        if (item == nullptr || (GetWindowLongW(item, GWL_STYLE) & WS_GROUP) != 0) break;
+        if (item != nullptr && (GetWindowLongW(item, GWL_STYLE) & WS_GROUP) != 0) break;
     }
 }
 

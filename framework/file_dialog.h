@@ -2,8 +2,9 @@
 // and the chosen path.
 #pragma once
 
-#include <commdlg.h>
 #include <windows.h>
+
+#include <commdlg.h>
 
 #include <string>
 

@@ -54,16 +54,28 @@ bool SkinDialog::PaintBackground(HDC dc) {
     if (background_ == nullptr) return false;
     RECT client;
     GetClientRect(m_hWnd, &client);
+    // Only the part the device context lets through: a button taking a copy of the background asks for
+    // its own small rectangle.
+    RECT area;
+    if (GetClipBox(dc, &area) == ERROR || !IntersectRect(&area, &area, &client)) return true;
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
     HDC canvas = CreateCompatibleDC(dc);
     HDC picture = CreateCompatibleDC(dc);
-    HBITMAP surface = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HBITMAP surface = CreateCompatibleBitmap(dc, width, height);
     HGDIOBJ oldSurface = SelectObject(canvas, surface);
     HGDIOBJ oldPicture = SelectObject(picture, background_);
     SetBkColor(canvas, GetBkColor(dc));
-    ExtTextOutW(canvas, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
-    for (const Spot& origin : TileOrigins(width_, height_, client.right, client.bottom))
-        BitBlt(canvas, origin.x, origin.y, width_, height_, picture, 0, 0, SRCCOPY);
-    BitBlt(dc, 0, 0, client.right, client.bottom, canvas, 0, 0, SRCCOPY);
+    const RECT whole{0, 0, width, height};
+    ExtTextOutW(canvas, 0, 0, ETO_OPAQUE, &whole, nullptr, 0, nullptr);
+    for (const Spot& origin : TileOrigins(width_, height_, client.right, client.bottom)) {
+        const RECT tile{origin.x, origin.y, origin.x + width_, origin.y + height_};
+        RECT overlap;
+        if (!IntersectRect(&overlap, &tile, &area)) continue;
+        BitBlt(canvas, overlap.left - area.left, overlap.top - area.top, overlap.right - overlap.left,
+               overlap.bottom - overlap.top, picture, overlap.left - origin.x, overlap.top - origin.y, SRCCOPY);
+    }
+    BitBlt(dc, area.left, area.top, width, height, canvas, 0, 0, SRCCOPY);
     SelectObject(picture, oldPicture);
     SelectObject(canvas, oldSurface);
     DeleteObject(surface);

@@ -49,16 +49,16 @@ void SkinSlider::SetThumb(UINT bitmapId, int frameWidth, int frameHeight) {
 
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, Module(), nullptr);
-    AddTool(m_hWnd);
-    AddTool(thumb_->GetSafeHwnd());
+    AddTool(m_hWnd, false);
+    AddTool(thumb_->GetSafeHwnd(), true);
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOMATIC, kTooltipDelayMs);
     UpdateTooltipText();
 }
 
-void SkinSlider::AddTool(HWND tool) {
+void SkinSlider::AddTool(HWND tool, bool subclass) {
     TTTOOLINFOW info{};
     info.cbSize = sizeof(info);
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.uFlags = TTF_IDISHWND | (subclass ? TTF_SUBCLASS : 0);
     info.hwnd = m_hWnd;
     info.uId = reinterpret_cast<UINT_PTR>(tool);
     info.lpszText = LPSTR_TEXTCALLBACKW;
@@ -117,7 +117,23 @@ void SkinSlider::Paint() {
                  thumb.bottom - thumb.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void SkinSlider::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (tooltip_ == nullptr) return;
+    // Moves the thumb passes on are the thumb tool's; the tooltip has seen them there already, and
+    // seeing them again as the slider's would make it take the pointer for leaving the thumb.
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    RECT thumb;
+    GetWindowRect(thumb_->GetSafeHwnd(), &thumb);
+    MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&thumb), 2);
+    if (PtInRect(&thumb, point)) return;
+    MSG msg{m_hWnd, message, wParam, lParam, GetMessageTime(), {}};
+    GetCursorPos(&msg.pt);
+    SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+}
+
 LRESULT SkinSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
+        RelayToTooltip(message, wParam, lParam);
     switch (message) {
         case WM_PAINT:
             if (!ReadyToPaint()) break;

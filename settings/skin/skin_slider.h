@@ -39,7 +39,9 @@ class SkinSlider : public CSliderCtrl {
     void DrawChannel(HDC dc, const RECT& thumb, bool endAtNearEdge) const;
     void Paint();
     void UpdateTooltipText();
-    void AddTool(HWND tool);
+    // The thumb's tool sees the thumb's mouse messages itself; the slider relays its own.
+    void AddTool(HWND tool, bool subclass);
+    void RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam);
     void DestroyTooltip();
     HINSTANCE Module() const;
 
