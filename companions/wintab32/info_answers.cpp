@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "manager_handles.h"
+#include "tablet_mapping.h"
 #include "wintab_constants.h"
 
 namespace wt32 {
@@ -72,8 +74,9 @@ void PutInterface(Bytes& out, uint32_t index, bool wide) {
         case IFC_CTXSAVESIZE:
             return Put32(out, kContextSaveSize);
         case IFC_NEXTENSIONS:
-        case IFC_NMANAGERS:
             return Put32(out, 0);
+        case IFC_NMANAGERS:
+            return Put32(out, kMaxManagers);
     }
 }
 
@@ -88,7 +91,7 @@ void PutStatus(Bytes& out, uint32_t index, const InfoEnvironment& env) {
         case STA_PKTDATA:
             return Put32(out, env.openPacketData);
         case STA_MANAGERS:
-            return Put32(out, 0);
+            return Put32(out, env.openManagers);
         case STA_SYSTEM:
             return Put32(out, 1);
         case STA_BUTTONUSE:
@@ -124,9 +127,9 @@ void PutDevice(Bytes& out, uint32_t index, bool wide, const InfoEnvironment& env
         case DVC_ZMARGIN:
             return Put32(out, 0);
         case DVC_X:
-            return PutAxis(out, 0, kTabletMaxX, TU_INCHES, Resolution(kTabletMaxX, env.tabletWidthInches, 5));
+            return PutAxis(out, 0, pz::kTabletMaxX, TU_INCHES, Resolution(pz::kTabletMaxX, env.tabletWidthInches, 5));
         case DVC_Y:
-            return PutAxis(out, 0, kTabletMaxY, TU_INCHES, Resolution(kTabletMaxY, env.tabletHeightInches, 4));
+            return PutAxis(out, 0, pz::kTabletMaxY, TU_INCHES, Resolution(pz::kTabletMaxY, env.tabletHeightInches, 4));
         case DVC_NPRESSURE:
             return PutAxis(out, 0, kPressureMax, TU_NONE, 0);
         case DVC_ORIENTATION:
@@ -241,8 +244,17 @@ wintab::LOGCONTEXTA DefaultContext(bool system, const InfoEnvironment& env) {
         wintab::PK_CURSOR | wintab::PK_BUTTONS | wintab::PK_X | wintab::PK_Y | wintab::PK_NORMAL_PRESSURE;
     context.lcMoveMask = wintab::PK_X | wintab::PK_Y;
     context.lcBtnDnMask = context.lcBtnUpMask = 0x3;
-    context.lcInExtX = context.lcOutExtX = kTabletMaxX;
-    context.lcInExtY = context.lcOutExtY = kTabletMaxY;
+    context.lcInExtX = context.lcOutExtX = pz::kTabletMaxX;
+    context.lcInExtY = context.lcOutExtY = pz::kTabletMaxY;
+    if (system) {
+        // A system context's packets are screen pixels over the virtual desktop; the extent is positive,
+        // so Y grows upwards from its bottom edge as in every Wintab context (programs that want the
+        // screen's downward Y negate it).
+        context.lcOutOrgX = env.screenLeft;
+        context.lcOutOrgY = env.screenTop;
+        context.lcOutExtX = env.screenWidth;
+        context.lcOutExtY = env.screenHeight;
+    }
     context.lcSensX = context.lcSensY = context.lcSensZ = kFix32One;
     context.lcSysOrgX = env.screenLeft;
     context.lcSysOrgY = env.screenTop;

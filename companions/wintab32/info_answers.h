@@ -20,10 +20,9 @@ struct InfoEnvironment {
     uint32_t openContexts = 0;  // of this process
     uint32_t openSystemContexts = 0;
     uint32_t openPacketData = 0;  // union of the open contexts' lcPktData
+    uint32_t openManagers = 0;    // manager handles this process holds
 };
 
-constexpr int32_t kTabletMaxX = 10206;
-constexpr int32_t kTabletMaxY = 7422;
 constexpr uint32_t kPressureMax = 1023;
 constexpr uint32_t kCursorCount = 3;  // 0 is the puck slot these tablets never use; 1 pen tip, 2 eraser
 constexpr uint32_t kPenCursor = 1;
@@ -40,7 +39,8 @@ struct LOGCONTEXTW {
 };
 static_assert(sizeof(LOGCONTEXTW) == 212, "LOGCONTEXTW is 212 bytes");
 
-// The default digitizing context (system = false) or the default system context.
+// The default digitizing context (system = false, output in tablet units) or the default system context
+// (output in pixels of the virtual desktop).
 wintab::LOGCONTEXTA DefaultContext(bool system, const InfoEnvironment& env);
 
 // The bytes WTInfo copies for (category, index); empty when the item is not supported. Strings are UTF-16
