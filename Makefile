@@ -10,7 +10,7 @@ JOBS ?= 2
 WINE_ARCH = $(shell tools/wine-arch.sh)
 WINTEST = $(if $(filter i686,$(WINE_ARCH)),build/win32,build/win64)
 
-.PHONY: test deps configure build test-native test-fuzz test-wine bench fuzz dist demo format format-check clean
+.PHONY: test deps configure build test-native test-fuzz test-wine bench fuzz dist demo screenshots format format-check clean
 
 test: build
 	ctest --test-dir $(NATIVE) -j$(JOBS) --output-on-failure
@@ -72,6 +72,12 @@ demo: deps
 	@tools/configure-tree.sh $(WINTEST) $(WINE_ARCH)
 	cmake --build $(WINTEST) -j$(JOBS) --target demo_programs
 	xvfb-run -a -s "-screen 0 1024x768x24" tools/demo/run-demo.sh $(WINTEST) $(SCRIPT) $(if $(KEEP),--keep)
+
+# Pictures of the widget gallery in English and Simplified Chinese, in docs/screenshots/.
+screenshots: deps
+	@tools/configure-tree.sh $(WINTEST) $(WINE_ARCH)
+	cmake --build $(WINTEST) -j$(JOBS) --target widget_gallery
+	tools/screenshots.sh $(WINTEST)
 
 # The shipped installer and a zip of the deliverables, from the 32-bit tree.
 DELIVERABLES := KTPEN.exe KTPEN.dll KtKey.dll PzKeyHost.exe Wintab32.dll KtUsbChk.dll

@@ -2,37 +2,52 @@
 
 #include "win_app.h"
 
+namespace {
+
+HINSTANCE ProgramInstance() {
+    return AfxGetApp() != nullptr && AfxGetApp()->m_hInstance != nullptr ? AfxGetApp()->m_hInstance
+                                                                         : GetModuleHandleW(nullptr);
+}
+
+// Messages whose answer is the return value of the dialog procedure itself, not DWLP_MSGRESULT.
+bool AnswersDirectly(UINT message) {
+    return (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) || message == WM_INITDIALOG ||
+           message == WM_QUERYDRAGICON || message == WM_COMPAREITEM || message == WM_VKEYTOITEM ||
+           message == WM_CHARTOITEM;
+}
+
+}  // namespace
+
 CDialog::CDialog(UINT templateId, HWND parent) : templateId_(templateId), parent_(parent) {}
 
 CDialog::~CDialog() {
-    if (m_hWnd != nullptr) DestroyWindow(m_hWnd);
+    DestroyWindow();
+}
+
+HWND CDialog::CreateFromTemplate(HWND parent) {
+    return CreateDialogParamW(ProgramInstance(), MAKEINTRESOURCEW(templateId_), parent, DialogProc,
+                              reinterpret_cast<LPARAM>(this));
 }
 
 INT_PTR CDialog::DoModal() {
-    HINSTANCE instance = AfxGetApp() != nullptr ? AfxGetApp()->m_hInstance : GetModuleHandleA(nullptr);
+    modal_ = true;
     ended_ = false;
     result_ = -1;
-    if (CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId_), parent_, DialogProc,
-                           reinterpret_cast<LPARAM>(this)) == nullptr)
-        return -1;
+    if (CreateFromTemplate(parent_) == nullptr) return -1;
     if (parent_ != nullptr) EnableWindow(parent_, FALSE);
     ShowWindow(m_hWnd, SW_SHOWNORMAL);
 
     MSG msg;
     while (!ended_) {
-        if (GetMessageA(&msg, nullptr, 0, 0) <= 0) {
+        if (!PumpMessage(msg)) {
             OnQuitMessage();
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (!IsDialogMessageA(m_hWnd, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
     }
     if (parent_ != nullptr) EnableWindow(parent_, TRUE);
-    DestroyWindow(m_hWnd);
-    m_hWnd = nullptr;
+    DestroyWindow();
+    modal_ = false;
     return result_;
 }
 
@@ -41,7 +56,39 @@ void CDialog::EndDialog(INT_PTR result) {
     ended_ = true;
 }
 
+bool CDialog::Create(HWND parent) {
+    if (m_hWnd != nullptr) return false;
+    parent_ = parent;
+    modal_ = false;
+    return CreateFromTemplate(parent) != nullptr;
+}
+
+void CDialog::DestroyWindow() {
+    if (m_hWnd != nullptr) ::DestroyWindow(m_hWnd);
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    if (m_hWnd == nullptr) return false;
+    CDataExchange dx(m_hWnd, saveAndValidate);
+    DoDataExchange(&dx);
+    return true;
+}
+
+bool CDialog::PreTranslateMessage(MSG& msg) {
+    return m_hWnd != nullptr && IsDialogMessageW(m_hWnd, &msg);
+}
+
+bool CDialog::PumpMessage(MSG& msg) {
+    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) return false;
+    if (!PreTranslateForWindows(msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return true;
+}
+
 BOOL CDialog::OnInitDialog() {
+    UpdateData(false);
     return TRUE;
 }
 
@@ -51,43 +98,75 @@ void CDialog::OnPaint() {
     EndPaint(m_hWnd, &paint);
 }
 
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    UpdateData(true);
+    EndDialog(IDOK);
+}
+
 void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
+}
+
+bool CDialog::OnCommand(WPARAM wParam, LPARAM) {
+    switch (LOWORD(wParam)) {
+        case IDOK:
+            OnOK();
+            return true;
+        case IDCANCEL:
+            OnCancel();
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool CDialog::OnMessage(UINT, WPARAM, LPARAM, INT_PTR&) {
     return false;
 }
 
-INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        auto* dialog = reinterpret_cast<CDialog*>(lParam);
-        SetWindowLongPtrA(window, DWLP_USER, lParam);
-        dialog->m_hWnd = window;
-        return dialog->OnInitDialog();
+INT_PTR CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+    handled = true;
+    if (CWnd* control = FromHandle(ReflectionTarget(message, wParam, lParam)); control != nullptr && control != this) {
+        LRESULT reflected = 0;
+        if (control->OnReflectedMessage(message, wParam, lParam, reflected)) return reflected;
     }
-    auto* dialog = reinterpret_cast<CDialog*>(GetWindowLongPtrA(window, DWLP_USER));
-    if (dialog == nullptr) return FALSE;
     switch (message) {
         case WM_PAINT:
-            dialog->OnPaint();
-            return TRUE;
+            OnPaint();
+            return 0;
         case WM_CLOSE:
-            dialog->OnCancel();
-            return TRUE;
+            OnCancel();
+            return 0;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDCANCEL) {
-                dialog->OnCancel();
-                return TRUE;
-            }
+            if (OnCommand(wParam, lParam)) return 0;
             break;
         default:
             break;
     }
     INT_PTR result = 0;
-    if (dialog->OnMessage(message, wParam, lParam, result)) {
-        SetWindowLongPtrA(window, DWLP_MSGRESULT, result);
-        return TRUE;
+    handled = OnMessage(message, wParam, lParam, result);
+    return result;
+}
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* dialog = reinterpret_cast<CDialog*>(lParam);
+        dialog->BindHandle(window);
+        return dialog->OnInitDialog();
     }
-    return FALSE;
+    auto* dialog = static_cast<CDialog*>(FromHandle(window));
+    if (dialog == nullptr || dialog->m_hWnd != window) return FALSE;
+    if (message == WM_NCDESTROY) {
+        dialog->UnbindHandle();
+        dialog->OnDestroyed();
+        return FALSE;
+    }
+    bool handled = false;
+    const INT_PTR result = dialog->Dispatch(message, wParam, lParam, handled);
+    if (!handled) return FALSE;
+    if (AnswersDirectly(message)) return result;
+    SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
+    return TRUE;
 }

@@ -1,5 +1,7 @@
 #include "win_app.h"
 
+#include "dialog.h"
+
 namespace {
 CWinApp* g_app = nullptr;
 }
@@ -18,9 +20,7 @@ BOOL CWinApp::InitInstance() {
 
 int CWinApp::Run() {
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+    while (CDialog::PumpMessage(msg)) {
     }
     return static_cast<int>(msg.wParam);
 }

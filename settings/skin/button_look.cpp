@@ -1,0 +1,57 @@
+#include "button_look.h"
+
+namespace pzui {
+namespace {
+
+ButtonBorder ChooseBorder(const ButtonState& state, bool pressed) {
+    if (pressed) return state.flat ? ButtonBorder::kShadowFrame : ButtonBorder::kSunken;
+    if (!state.flat) return ButtonBorder::kRaisedEdge;
+    return state.hovering && state.borderOnHover ? ButtonBorder::kThinRaised : ButtonBorder::kNone;
+}
+
+ButtonIcon ChooseIcon(const ButtonState& state, bool pressed, bool hasInIcon, bool hasOutIcon) {
+    if (!hasInIcon && !hasOutIcon) return ButtonIcon::kNone;
+    const bool showIn = state.checkStyle ? state.checked : pressed || state.hovering;
+    if ((showIn && hasInIcon) || !hasOutIcon) return ButtonIcon::kIn;
+    return ButtonIcon::kOut;
+}
+
+}  // namespace
+
+ButtonLook ChooseButtonLook(const ButtonState& state, bool hasInIcon, bool hasOutIcon) {
+    ButtonLook look;
+    look.pressed = state.selected || (state.checkStyle && state.checked);
+    look.blackFrame = !state.flat && (state.focused || state.isDefault);
+    look.border = ChooseBorder(state, look.pressed);
+    look.icon = ChooseIcon(state, look.pressed, hasInIcon, hasOutIcon);
+    if (state.hovering || look.pressed)
+        look.colours = ButtonColours::kIn;
+    else if (state.focused)
+        look.colours = ButtonColours::kFocus;
+    look.shiftContent = look.pressed && !state.checkStyle;
+    look.focusRect = state.focused && (!state.flat || state.focusRectWhenFlat);
+    return look;
+}
+
+ButtonLayout LayOutButton(const Box& client, int iconWidth, int iconHeight, bool hasText, bool shiftContent) {
+    const int shift = shiftContent ? 1 : 0;
+    ButtonLayout layout;
+    int textLeft = client.left;
+    if (iconWidth > 0 && iconHeight > 0) {
+        const int left = hasText ? client.left + kIconInset : client.left + (client.Width() - iconWidth) / 2;
+        const int top = client.top + (client.Height() - iconHeight) / 2;
+        layout.icon = {left + shift, top + shift, left + shift + iconWidth, top + shift + iconHeight};
+        textLeft = left + iconWidth + kIconInset;
+    }
+    layout.text = {textLeft + shift, client.top + shift, client.right + shift, client.bottom + shift};
+    return layout;
+}
+
+ShadeChoice ChooseShade(bool hovering, bool pressed, bool disabled) {
+    if (disabled) return {ShadePicture::kDisabled, {0, 0}};
+    if (pressed) return {ShadePicture::kDown, {1, 1}};
+    if (hovering) return {ShadePicture::kOver, {0, 0}};
+    return {ShadePicture::kNormal, {0, 0}};
+}
+
+}  // namespace pzui

@@ -1,0 +1,145 @@
+#include "widget_gallery.h"
+
+#include <cstdio>
+
+#include "artwork_ids.h"
+#include "pressure_curve_widget.h"
+#include "tilt_indicator.h"
+#include "wide_text.h"
+
+namespace gallery {
+namespace {
+
+constexpr int kNavigationIds[] = {IDC_NAV_PEN, IDC_NAV_MAPPING, IDC_NAV_KEYS, IDC_NAV_ABOUT, IDOK, IDCANCEL};
+constexpr UINT kNavigationIcons[] = {IDI_NAV_PEN,   IDI_NAV_MAPPING, IDI_NAV_KEYS,
+                                     IDI_NAV_ABOUT, IDI_NAV_SAVE,    IDI_NAV_CANCEL};
+constexpr int kCurveX = 180;
+constexpr int kCurveY = 28;
+constexpr int kDefaultLevel = 48;
+
+struct Caption {
+    int id;
+    const char* chinese;
+};
+constexpr Caption kChineseCaptions[] = {{IDC_NAV_PEN, " 常规设置"},
+                                        {IDC_NAV_MAPPING, "区域调整"},
+                                        {IDC_NAV_KEYS, "按键设置"},
+                                        {IDC_NAV_ABOUT, "关于"},
+                                        {IDC_PROFILE_LABEL, "压力曲线"},
+                                        {IDC_TRY_LABEL, "压力测试区"},
+                                        {IDC_SOFT, "轻柔"},
+                                        {IDC_FIRM, "用力"},
+                                        {IDC_DEFAULT, "默认值"},
+                                        {IDC_CLEAR, "清除"},
+                                        {IDC_DOUBLE_CLICK_LABEL, "笔双击速度"},
+                                        {IDC_SLOW, "慢"},
+                                        {IDC_FAST, "快"},
+                                        {IDC_TRAY_CHECK, "在任务栏显示设置图标"},
+                                        {IDC_RIGHT_KEY_CHECK, "禁止右键"},
+                                        {IDCANCEL, "取消"},
+                                        {IDOK, "保存"},
+                                        {IDC_HELP_LINK, "查看帮助"},
+                                        {IDC_PLAIN_BUTTON, "普通按钮"}};
+
+}  // namespace
+
+void WidgetGallery::DoDataExchange(CDataExchange* dx) {
+    for (int i = 0; i < 6; ++i) DDX_Control(dx, kNavigationIds[i], navigation_[i]);
+    DDX_Control(dx, IDC_DEFAULT, default_);
+    DDX_Control(dx, IDC_CLEAR, clear_);
+    DDX_Control(dx, IDC_PLAIN_BUTTON, plain_);
+    DDX_Control(dx, IDC_PRESSURE_SLIDER, pressure_);
+    DDX_Control(dx, IDC_DOUBLE_CLICK_SLIDER, doubleClick_);
+}
+
+BOOL WidgetGallery::OnInitDialog() {
+    SkinDialog::OnInitDialog();
+    picture_ =
+        reinterpret_cast<HBITMAP>(SendDlgItemMessageW(m_hWnd, IDC_DOUBLE_CLICK_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    SetUpSkin();
+    curve_ = pzui::CreatePressureCurve(m_hWnd, kCurveX, kCurveY);
+    tilt_ = pzui::CreateTiltIndicator(GetDlgItem(m_hWnd, IDC_TEST_AREA), 0, 0);
+    SetUpSliders();
+    ShowLevel(kDefaultLevel);
+    ApplyLanguage();
+    return TRUE;
+}
+
+void WidgetGallery::SetUpSkin() {
+    SetBackground(IDB_BACK_PEN);
+    for (int i = 0; i < 6; ++i) {
+        navigation_[i].SetIcon(kNavigationIcons[i]);
+        navigation_[i].SetTransparent(false);
+    }
+    default_.SetShade();
+    clear_.SetShade();
+    plain_.SetFlat(false);
+}
+
+void WidgetGallery::SetUpSliders() {
+    pressure_.SetRange(0, 200);
+    pressure_.SetLineSize(0);
+    pressure_.SetThumb(IDB_SLIDER_THUMB, 12, 22);
+    pressure_.SetChannel(IDB_CHANNEL_EMPTY_PRESSURE, IDB_CHANNEL_FILLED_PRESSURE);
+    pressure_.SetPos(kDefaultLevel);
+    doubleClick_.SetRange(0, 900);
+    doubleClick_.SetLineSize(0);
+    doubleClick_.SetThumb(IDB_SLIDER_THUMB, 12, 22);
+    doubleClick_.SetChannel(IDB_CHANNEL_EMPTY_CLICK, IDB_CHANNEL_FILLED_CLICK);
+    doubleClick_.SetPos(900 - 500);
+}
+
+void WidgetGallery::ShowLevel(int level) {
+    SendMessageW(curve_, pzui::kCurveSetLevel, static_cast<WPARAM>(level), 0);
+    const bool chinese = pzui::SystemInterfaceLanguage() == pzui::UiLanguage::kSimplifiedChinese;
+    char text[64];
+    std::snprintf(text, sizeof(text), chinese ? "压力感应度: %d" : "Nib Pressure Sensitivity: %d", level);
+    pzui::SetDlgItemTextUtf8(m_hWnd, IDC_SENSITIVITY_LABEL, text);
+}
+
+void WidgetGallery::ApplyLanguage() {
+    if (pzui::SystemInterfaceLanguage() != pzui::UiLanguage::kSimplifiedChinese) return;
+    for (const Caption& caption : kChineseCaptions) pzui::SetDlgItemTextUtf8(m_hWnd, caption.id, caption.chinese);
+}
+
+void WidgetGallery::OnCancel() {
+    if (quitOnClose_) PostQuitMessage(0);
+}
+
+int WidgetGallery::Clicks(int id) const {
+    return id == IDC_NAV_PEN ? clicks_[0] : clicks_[1];
+}
+
+bool WidgetGallery::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) != BN_CLICKED) return SkinDialog::OnCommand(wParam, lParam);
+    switch (LOWORD(wParam)) {
+        case IDC_NAV_PEN:
+            ++clicks_[0];
+            return true;
+        case IDC_PLAIN_BUTTON:
+            ++clicks_[1];
+            return true;
+        case IDC_DEFAULT:
+            pressure_.SetPos(kDefaultLevel);
+            ShowLevel(kDefaultLevel);
+            return true;
+        default:
+            return SkinDialog::OnCommand(wParam, lParam);
+    }
+}
+
+bool WidgetGallery::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (message == WM_NOTIFY && header->idFrom == IDC_PRESSURE_SLIDER && header->code == NM_RELEASEDCAPTURE) {
+        ShowLevel(pressure_.GetPos());
+        return true;
+    }
+    return SkinDialog::OnMessage(message, wParam, lParam, result);
+}
+
+void WidgetGallery::OnDestroyed() {
+    if (picture_ != nullptr) DeleteObject(picture_);
+    picture_ = nullptr;
+}
+
+}  // namespace gallery

@@ -1,0 +1,24 @@
+#include "gallery_fixture.h"
+
+void GalleryTest::SetUp() {
+    ParkPointer();
+    windows_ = gallery::OpenGallery(false);
+    ASSERT_NE(windows_, nullptr);
+    uikit::Pump(200);
+}
+
+void GalleryTest::TearDown() {
+    windows_.reset();
+    uikit::Pump();
+}
+
+void GalleryTest::Raise(HWND window) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    uikit::Pump(150);
+}
+
+void GalleryTest::ParkPointer() {
+    uikit::MovePointer({GetSystemMetrics(SM_CXSCREEN) - 10, GetSystemMetrics(SM_CYSCREEN) - 10});
+}
