@@ -1,5 +1,7 @@
 #include "key_action_plan.h"
 
+#include "mouse_event_flags.h"
+
 namespace ktkey {
 namespace {
 
@@ -20,11 +22,11 @@ std::vector<ActionStep> PlanActionCode(uint8_t code, KeyMode mode) {
     const bool press = mode == KeyMode::kPress;
     switch (code) {
         case pz::kActionMiddleButton:
-            return {Mouse(press ? kMiddleDown : kMiddleUp)};
+            return {Mouse(press ? pz::kMouseMiddleDown : pz::kMouseMiddleUp)};
         case pz::kActionLeftButton:
-            return {Mouse(press ? kLeftDown : kLeftUp)};
+            return {Mouse(press ? pz::kMouseLeftDown : pz::kMouseLeftUp)};
         case pz::kActionRightButton:
-            return {Mouse(press ? kRightDown : kRightUp)};
+            return {Mouse(press ? pz::kMouseRightDown : pz::kMouseRightUp)};
         case pz::kActionLaunch:
             if (press) return {};
             return {Only(ActionStepKind::kLaunch)};

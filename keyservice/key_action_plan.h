@@ -10,11 +10,6 @@
 
 namespace ktkey {
 
-// mouse_event flags of the three buttons.
-constexpr uint32_t kMiddleDown = 0x20, kMiddleUp = 0x40;
-constexpr uint32_t kLeftDown = 0x02, kLeftUp = 0x04;
-constexpr uint32_t kRightDown = 0x08, kRightUp = 0x10;
-
 enum class ActionStepKind { kKey, kMouse, kLaunch, kNotify };
 
 struct ActionStep {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "mouse_event_flags.h"
 #include "records.h"
 
 namespace ktkey {
@@ -14,7 +15,7 @@ constexpr size_t kKeypadReportLength = 5;
 constexpr uint8_t kNoKeyCode = 0xA0;
 constexpr uint8_t kGroupMarkers[2] = {0x55, 0xAA};  // in bytes 1 and 3, before each group's state byte
 constexpr int32_t kWheelStep = 120;                 // one wheel notch per strip position
-constexpr uint32_t kScrollEventFlags = 0x4801;      // MOUSEEVENTF_MOVE | MOUSEEVENTF_WHEEL | _VIRTUALDESK
+constexpr uint32_t kScrollEventFlags = pz::kMouseMove | pz::kMouseWheel | pz::kMouseVirtualDesk;
 
 enum class KeyMode { kPress, kRelease };
 

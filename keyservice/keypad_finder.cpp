@@ -9,12 +9,12 @@ constexpr DWORD kLastInterfaceIndex = 32;
 }  // namespace
 
 HANDLE FindKeypad() {
-    const GUID interfaceClass = ktpen::HidInterfaceClass();
+    const GUID interfaceClass = pz::HidInterfaceClass();
     for (DWORD index = 0; index <= kLastInterfaceIndex; ++index) {
-        HANDLE device = ktpen::OpenInterface(interfaceClass, index);
+        HANDLE device = pz::OpenInterface(interfaceClass, index);
         if (device == nullptr) continue;
-        ktpen::HidCollectionInfo info;
-        if (ktpen::GetCollectionAttributes(device, info) && ktpen::GetCollectionCaps(device, info) &&
+        pz::HidCollectionInfo info;
+        if (pz::GetCollectionAttributes(device, info) && pz::GetCollectionCaps(device, info) &&
             IsKeypadCollection(info.vendorId, info.productId, info.inputReportLength))
             return device;
         CloseHandle(device);

@@ -6,11 +6,10 @@
 #include <cstdint>
 
 #include "records.h"
+#include "tablet_mapping.h"
 
 namespace pz {
 
-constexpr uint16_t kTabletMaxX = 10206;
-constexpr uint16_t kTabletMaxY = 7422;
 constexpr uint16_t kLinearPressureLevel = 100;
 
 // Fills the record with what a missing piece of the file stands for: linear pressure, the whole tablet.

@@ -38,12 +38,11 @@
 #include <sstream>
 
 #include "latency_report.h"
-#include "object_names.h"
 #include "packet_watch.h"
 #include "pointer_watch.h"
 #include "probe_options.h"
 #include "records.h"
-#include "service_object_open.h"
+#include "settings_block_view.h"
 #include "stroke_script.h"
 #include "tablet_tables.h"
 
@@ -90,19 +89,14 @@ pzbench::PipelineSetup SetupOfService(const pzbench::ProbeOptions& options) {
         setup.tablet.pressureMaximum = row->PressureMaximum;
         setup.tablet.ownLeaveReport = row->OwnLeaveReport != 0;
     }
-    HANDLE mapping = pz::OpenServiceObject(pz::ServiceObjectKind::kMapping, pz::kControlPanelBlockName, FILE_MAP_READ);
-    setup.withSettings = mapping != nullptr;
-    if (mapping == nullptr) return setup;
-    if (const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, pz::kControlPanelBlockSize)) {
-        const pz::SettingsRecord& r = static_cast<const pz::ControlPanelBlock*>(view)->Record;
-        setup.areaLeft = r.AreaLeft;
-        setup.areaTop = r.AreaTop;
-        setup.areaRight = r.AreaRight;
-        setup.areaBottom = r.AreaBottom;
-        setup.pressureLevel = r.PressureLevel;
-        UnmapViewOfFile(view);
-    }
-    CloseHandle(mapping);
+    const pz::SettingsBlockView settings(pz::BlockAccess::kRead);
+    setup.withSettings = settings.IsOpen();
+    if (!settings.IsOpen()) return setup;
+    setup.areaLeft = settings.Read(&pz::SettingsRecord::AreaLeft);
+    setup.areaTop = settings.Read(&pz::SettingsRecord::AreaTop);
+    setup.areaRight = settings.Read(&pz::SettingsRecord::AreaRight);
+    setup.areaBottom = settings.Read(&pz::SettingsRecord::AreaBottom);
+    setup.pressureLevel = settings.Read(&pz::SettingsRecord::PressureLevel);
     return setup;
 }
 

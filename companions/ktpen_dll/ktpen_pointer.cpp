@@ -5,9 +5,8 @@
 
 #include <atomic>
 
-#include "object_names.h"
 #include "pointer_target.h"
-#include "service_object_open.h"
+#include "settings_block_view.h"
 
 namespace {
 constexpr DWORD kRetryOpenMs = 1000;
@@ -23,14 +22,10 @@ const pz::SettingsRecord* Settings() {
     const DWORD now = GetTickCount();
     if (g_triedOnce.exchange(true) && now - g_lastOpenTry.load() < kRetryOpenMs) return nullptr;
     g_lastOpenTry = now;
-    HANDLE mapping = pz::OpenServiceObject(pz::ServiceObjectKind::kMapping, pz::kControlPanelBlockName, FILE_MAP_READ);
-    if (mapping == nullptr) return nullptr;
-    void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, pz::kControlPanelBlockSize);
-    CloseHandle(mapping);  // the view keeps the block
+    const pz::ControlPanelBlock* view = pz::MapSettingsBlock(pz::BlockAccess::kRead);
     if (view == nullptr) return nullptr;
     const pz::ControlPanelBlock* expected = nullptr;
-    if (!g_block.compare_exchange_strong(expected, static_cast<const pz::ControlPanelBlock*>(view)))
-        UnmapViewOfFile(view);
+    if (!g_block.compare_exchange_strong(expected, view)) pz::UnmapSettingsBlock(view);
     return &g_block.load()->Record;
 }
 }  // namespace
@@ -44,7 +39,7 @@ extern "C" __declspec(dllexport) void __cdecl mouse_eventEx(DWORD flags, DWORD d
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
     // At process end the view goes with the process; unmap only on a real unload.
     if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
-        if (const pz::ControlPanelBlock* block = g_block.exchange(nullptr)) UnmapViewOfFile(block);
+        pz::UnmapSettingsBlock(g_block.exchange(nullptr));
     }
     return TRUE;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "tablet_mapping.h"
 #include "wintab_constants.h"
 
 namespace wt32 {
@@ -124,9 +125,9 @@ void PutDevice(Bytes& out, uint32_t index, bool wide, const InfoEnvironment& env
         case DVC_ZMARGIN:
             return Put32(out, 0);
         case DVC_X:
-            return PutAxis(out, 0, kTabletMaxX, TU_INCHES, Resolution(kTabletMaxX, env.tabletWidthInches, 5));
+            return PutAxis(out, 0, pz::kTabletMaxX, TU_INCHES, Resolution(pz::kTabletMaxX, env.tabletWidthInches, 5));
         case DVC_Y:
-            return PutAxis(out, 0, kTabletMaxY, TU_INCHES, Resolution(kTabletMaxY, env.tabletHeightInches, 4));
+            return PutAxis(out, 0, pz::kTabletMaxY, TU_INCHES, Resolution(pz::kTabletMaxY, env.tabletHeightInches, 4));
         case DVC_NPRESSURE:
             return PutAxis(out, 0, kPressureMax, TU_NONE, 0);
         case DVC_ORIENTATION:
@@ -241,8 +242,8 @@ wintab::LOGCONTEXTA DefaultContext(bool system, const InfoEnvironment& env) {
         wintab::PK_CURSOR | wintab::PK_BUTTONS | wintab::PK_X | wintab::PK_Y | wintab::PK_NORMAL_PRESSURE;
     context.lcMoveMask = wintab::PK_X | wintab::PK_Y;
     context.lcBtnDnMask = context.lcBtnUpMask = 0x3;
-    context.lcInExtX = context.lcOutExtX = kTabletMaxX;
-    context.lcInExtY = context.lcOutExtY = kTabletMaxY;
+    context.lcInExtX = context.lcOutExtX = pz::kTabletMaxX;
+    context.lcInExtY = context.lcOutExtY = pz::kTabletMaxY;
     context.lcSensX = context.lcSensY = context.lcSensZ = kFix32One;
     context.lcSysOrgX = env.screenLeft;
     context.lcSysOrgY = env.screenTop;

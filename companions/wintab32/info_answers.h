@@ -22,8 +22,6 @@ struct InfoEnvironment {
     uint32_t openPacketData = 0;  // union of the open contexts' lcPktData
 };
 
-constexpr int32_t kTabletMaxX = 10206;
-constexpr int32_t kTabletMaxY = 7422;
 constexpr uint32_t kPressureMax = 1023;
 constexpr uint32_t kCursorCount = 3;  // 0 is the puck slot these tablets never use; 1 pen tip, 2 eraser
 constexpr uint32_t kPenCursor = 1;

@@ -7,7 +7,7 @@
 #include "info_answers.h"
 #include "object_names.h"
 #include "relay_window.h"
-#include "service_object_open.h"
+#include "settings_block_view.h"
 #include "wintab_api.h"
 #include "wintab_constants.h"
 
@@ -34,17 +34,11 @@ CRITICAL_SECTION* LifecycleLock() {
 
 // The opened tablet's size and product, from the settings block when the service has one.
 void ReadTabletProperties(InfoEnvironment& env) {
-    HANDLE mapping = pz::OpenServiceObject(pz::ServiceObjectKind::kMapping, pz::kControlPanelBlockName, FILE_MAP_READ);
-    if (mapping == nullptr) return;
-    const auto* block = static_cast<const pz::ControlPanelBlock*>(
-        MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(pz::ControlPanelBlock)));
-    if (block != nullptr) {
-        env.tabletWidthInches = block->Tablet.WidthInches;
-        env.tabletHeightInches = block->Tablet.HeightInches;
-        env.productId = block->Tablet.ProductId;
-        UnmapViewOfFile(block);
-    }
-    CloseHandle(mapping);
+    const pz::SettingsBlockView settings(pz::BlockAccess::kRead);
+    if (!settings.IsOpen()) return;
+    env.tabletWidthInches = settings.Read(&pz::TabletProperties::WidthInches);
+    env.tabletHeightInches = settings.Read(&pz::TabletProperties::HeightInches);
+    env.productId = settings.Read(&pz::TabletProperties::ProductId);
 }
 
 InfoEnvironment Environment(uint32_t category) {

@@ -16,7 +16,7 @@ constexpr uint32_t kFlipLeaveMs = 50;
 constexpr uint32_t kFlipReturnMs = 200;
 
 // The area fields of the settings block, read once per sample; nullptr without a block.
-const ActiveArea* ReadArea(const pz::ControlPanelBlock* settings, ActiveArea& area) {
+const pz::ActiveArea* ReadArea(const pz::ControlPanelBlock* settings, pz::ActiveArea& area) {
     if (settings == nullptr) return nullptr;
     const pz::SettingsRecord& r = settings->Record;
     area = {r.AreaLeft, r.AreaTop, r.AreaRight, r.AreaBottom};
@@ -127,7 +127,7 @@ void PenPipeline::ProcessInRange(uint8_t* record, uint8_t p) {
     AdvancePacketClock();
     pz::WintabContextBlock* context = context_.load();
     const bool moveSystemCursor = context == nullptr || (context->Context.lcOptions & wintab::CXO_SYSTEM) != 0;
-    ActiveArea area;
+    pz::ActiveArea area;
     if (pointer_.MapAndInject(ReadArea(settings, area), x, y, b, p, moveSystemCursor, lastSent_, port_))
         packets_.InRange(context, record, penWasOut, x, y, packetClock_, Environment(settings, quiet_));
     std::memcpy(previousRecord_, record, kReportRecordSize);

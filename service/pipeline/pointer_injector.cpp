@@ -4,10 +4,10 @@
 
 namespace ktpen {
 
-bool PointerInjector::MapAndInject(const ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
+bool PointerInjector::MapAndInject(const pz::ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
                                    bool moveSystemCursor, const LastSentState& state, PlatformPort& port) {
-    DesktopPoint point;
-    if (!MapToDesktop(area, x, y, point)) {
+    pz::DesktopPoint point;
+    if (!pz::MapToDesktop(area, x, y, point)) {
         if (moveSystemCursor && area != nullptr) ReleaseOutsideArea(*area, x, y, b, p, state, port);
         return false;
     }
@@ -15,7 +15,7 @@ bool PointerInjector::MapAndInject(const ActiveArea* area, uint16_t x, uint16_t 
     return true;
 }
 
-void PointerInjector::Inject(const DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state,
+void PointerInjector::Inject(const pz::DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state,
                              PlatformPort& port) {
     if (b == kTipButton && p != kTipButton) {
         if (rightButtonDown_) {
@@ -38,10 +38,10 @@ void PointerInjector::Inject(const DesktopPoint& point, uint8_t b, uint8_t p, co
 
 // A button let go while the pen is beyond the active area is released at the area's edge; otherwise it
 // would stay held, and the next movement inside the area would drag.
-void PointerInjector::ReleaseOutsideArea(const ActiveArea& area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
+void PointerInjector::ReleaseOutsideArea(const pz::ActiveArea& area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
                                          const LastSentState& state, PlatformPort& port) {
     if (b != kTipButton && p == kTipButton) {
-        const DesktopPoint edge = MapNearestInside(area, x, y);
+        const pz::DesktopPoint edge = pz::MapNearestInside(area, x, y);
         port.PointerEvent(kLeftUp, edge.dx, edge.dy, state);
     } else if (b != kSideButton && p == kSideButton) {
         rightButtonDown_ = false;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform_port.h"
-#include "screen_mapping.h"
+#include "tablet_mapping.h"
 
 namespace ktpen {
 
@@ -24,7 +24,7 @@ class PointerInjector {
     // One sample in range with buttons b (previous p). `area` nullptr means the whole tablet. With
     // `moveSystemCursor` false (a Wintab context holds the pointer) no event is sent. Returns whether
     // the position lies inside the area.
-    bool MapAndInject(const ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p, bool moveSystemCursor,
+    bool MapAndInject(const pz::ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p, bool moveSystemCursor,
                       const LastSentState& state, PlatformPort& port);
     // The pen left the range: release what the previous report held.
     void ReleaseOnLeave(uint8_t p, const LastSentState& state, PlatformPort& port);
@@ -32,8 +32,8 @@ class PointerInjector {
     bool RightButtonDown() const { return rightButtonDown_; }
 
   private:
-    void Inject(const DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state, PlatformPort& port);
-    void ReleaseOutsideArea(const ActiveArea& area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
+    void Inject(const pz::DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state, PlatformPort& port);
+    void ReleaseOutsideArea(const pz::ActiveArea& area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
                             const LastSentState& state, PlatformPort& port);
 
     bool rightButtonDown_ = false;

@@ -15,7 +15,7 @@ namespace ktpen {
 struct ReplayOptions {
     TabletProperties tablet;
     bool withSettings = true;
-    ActiveArea area{0, 0, 10206, 7422};
+    pz::ActiveArea area{0, 0, 10206, 7422};
     uint16_t pressureLevel = 100;
     bool positionWindow = false;
     bool withContext = false;

@@ -5,7 +5,7 @@
 
 #include "pointer_injector.h"
 #include "quiet_port.h"
-#include "screen_mapping.h"
+#include "tablet_mapping.h"
 
 namespace {
 
@@ -26,43 +26,44 @@ class RecordingPort : public QuietPort {
 };
 
 TEST(ScreenMapping, ActiveAreaScalesToTheDesktop) {
-    const ActiveArea area{1000, 1000, 9000, 7000};
-    DesktopPoint p;
-    ASSERT_TRUE(MapToDesktop(&area, 5000, 1000, p));
+    const pz::ActiveArea area{1000, 1000, 9000, 7000};
+    pz::DesktopPoint p;
+    ASSERT_TRUE(pz::MapToDesktop(&area, 5000, 1000, p));
     EXPECT_EQ(p.dx, 32768);
     EXPECT_EQ(p.dy, 0);
-    ASSERT_TRUE(MapToDesktop(&area, 9000, 7000, p));
+    ASSERT_TRUE(pz::MapToDesktop(&area, 9000, 7000, p));
     EXPECT_EQ(p.dx, 65535);
     EXPECT_EQ(p.dy, 65535);
-    EXPECT_FALSE(MapToDesktop(&area, 999, 4000, p));
-    EXPECT_FALSE(MapToDesktop(&area, 5000, 7001, p));
+    EXPECT_FALSE(pz::MapToDesktop(&area, 999, 4000, p));
+    EXPECT_FALSE(pz::MapToDesktop(&area, 5000, 7001, p));
 }
 
 TEST(ScreenMapping, WithoutSettingsTheWholeTabletMapsAndClamps) {
-    DesktopPoint p;
-    ASSERT_TRUE(MapToDesktop(nullptr, 20000, 0, p));
+    pz::DesktopPoint p;
+    ASSERT_TRUE(pz::MapToDesktop(nullptr, 20000, 0, p));
     EXPECT_EQ(p.dx, 65535);
     EXPECT_EQ(p.dy, 0);
-    ASSERT_TRUE(MapToDesktop(nullptr, 5103, 65535, p));
+    ASSERT_TRUE(pz::MapToDesktop(nullptr, 5103, 65535, p));
     EXPECT_EQ(p.dx, 32768);
     EXPECT_EQ(p.dy, 65535);
 }
 
 TEST(ScreenMapping, DegenerateAreasMapNothing) {
-    const ActiveArea zeroWidth{4000, 1000, 4000, 7000}, zeroHeight{0, 3000, 10206, 3000}, inverted{9000, 0, 1000, 7422};
-    DesktopPoint p;
-    EXPECT_FALSE(MapToDesktop(&zeroWidth, 4000, 2000, p));
-    EXPECT_FALSE(MapToDesktop(&zeroHeight, 500, 3000, p));
-    EXPECT_FALSE(MapToDesktop(&inverted, 5000, 100, p));
-    const ActiveArea huge{0, 0, 65535, 65535};
-    ASSERT_TRUE(MapToDesktop(&huge, 65535, 65535, p)) << "a full-range area must not overflow";
+    const pz::ActiveArea zeroWidth{4000, 1000, 4000, 7000}, zeroHeight{0, 3000, 10206, 3000},
+        inverted{9000, 0, 1000, 7422};
+    pz::DesktopPoint p;
+    EXPECT_FALSE(pz::MapToDesktop(&zeroWidth, 4000, 2000, p));
+    EXPECT_FALSE(pz::MapToDesktop(&zeroHeight, 500, 3000, p));
+    EXPECT_FALSE(pz::MapToDesktop(&inverted, 5000, 100, p));
+    const pz::ActiveArea huge{0, 0, 65535, 65535};
+    ASSERT_TRUE(pz::MapToDesktop(&huge, 65535, 65535, p)) << "a full-range area must not overflow";
     EXPECT_EQ(p.dx, 65535);
 }
 
 // Drives the injector through a sequence of button states at one inside position.
 std::vector<SentEvent> Drive(std::initializer_list<uint8_t> buttons, PointerInjector& injector, bool cursor = true) {
     RecordingPort port;
-    const ActiveArea area{0, 0, 10206, 7422};
+    const pz::ActiveArea area{0, 0, 10206, 7422};
     uint8_t previous = 0;
     for (uint8_t b : buttons) {
         injector.MapAndInject(&area, 5103, 3711, b, previous, cursor, LastSentState{}, port);
@@ -121,7 +122,7 @@ TEST(PointerRules, AContextHoldingThePointerSuppressesEventsButNotTheArea) {
 TEST(PointerRules, TipLiftedBeyondTheAreaIsReleasedAtItsEdge) {
     PointerInjector injector;
     RecordingPort port;
-    const ActiveArea area{1000, 1000, 9000, 7000};
+    const pz::ActiveArea area{1000, 1000, 9000, 7000};
     EXPECT_TRUE(injector.MapAndInject(&area, 8000, 4000, 1, 0, true, {}, port));
     EXPECT_FALSE(injector.MapAndInject(&area, 9500, 4000, 1, 1, true, {}, port)) << "drag beyond: nothing";
     EXPECT_FALSE(injector.MapAndInject(&area, 9600, 4000, 0, 1, true, {}, port)) << "lift beyond: release";

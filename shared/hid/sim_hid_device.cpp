@@ -1,11 +1,12 @@
-// The device layer of ktpen-sim.exe: simulated devices played by simhid.exe in place of SetupAPI and HID.
+// The device layer of the services' test builds: simulated devices played by simhid.exe in place of SetupAPI
+// and HID.
 #include <map>
 #include <mutex>
 
 #include "hid_device.h"
 #include "sim_hid_contract.h"
 
-namespace ktpen {
+namespace pz {
 namespace {
 
 // Which simulated index each open handle belongs to; a closed handle's entry is overwritten when the
@@ -71,4 +72,4 @@ bool GetCollectionCaps(HANDLE device, HidCollectionInfo& info) {
     return true;
 }
 
-}  // namespace ktpen
+}  // namespace pz

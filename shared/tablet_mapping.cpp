@@ -1,26 +1,28 @@
-#include "screen_mapping.h"
+#include "tablet_mapping.h"
 
 #include <algorithm>
 
-#include "settings_file.h"
-
-namespace ktpen {
+namespace pz {
 namespace {
 
 // Rounded position of `offset` within `extent` on the 0..65535 scale; 64-bit so that areas wider than
 // the tablet cannot overflow.
 int32_t Scale(int32_t offset, int32_t extent) {
     if (extent <= 0) return 0;
-    return static_cast<int32_t>((static_cast<int64_t>(offset) * 65535 + (extent >> 1)) / extent);
+    return static_cast<int32_t>((static_cast<int64_t>(offset) * kDesktopMax + (extent >> 1)) / extent);
+}
+
+// `value` on the 0..65535 scale placed between `low` and `high`.
+int32_t Into(int32_t value, int32_t low, int32_t high) {
+    value = std::clamp(value, 0, kDesktopMax);
+    return low + static_cast<int32_t>(static_cast<int64_t>(value) * (high - low) / kDesktopMax);
 }
 
 }  // namespace
 
 bool MapToDesktop(const ActiveArea* area, uint16_t x, uint16_t y, DesktopPoint& point) {
     if (area == nullptr) {
-        x = std::min(x, pz::kTabletMaxX);
-        y = std::min(y, pz::kTabletMaxY);
-        point = {(x * 65535 + 5103) / 10206, (y * 65535 + 3711) / 7422};
+        point = {Scale(std::min(x, kTabletMaxX), kTabletMaxX), Scale(std::min(y, kTabletMaxY), kTabletMaxY)};
         return true;
     }
     if (x > area->right || x < area->left || y > area->bottom || y < area->top) return false;
@@ -37,4 +39,13 @@ DesktopPoint MapNearestInside(const ActiveArea& area, uint16_t x, uint16_t y) {
     return {Scale(cx - area.left, area.right - area.left), Scale(cy - area.top, area.bottom - area.top)};
 }
 
-}  // namespace ktpen
+bool UsableScreenArea(const int32_t area[4]) {
+    return area[0] >= 0 && area[1] >= 0 && area[0] < area[2] && area[1] < area[3] && area[2] <= kDesktopMax &&
+           area[3] <= kDesktopMax;
+}
+
+DesktopPoint MapIntoScreenArea(const int32_t area[4], DesktopPoint point) {
+    return {Into(point.dx, area[0], area[2]), Into(point.dy, area[1], area[3])};
+}
+
+}  // namespace pz

@@ -1,12 +1,12 @@
-// What discovery needs from the device layer. KTPEN.exe links the SetupAPI and HID implementation,
-// ktpen-sim.exe the simulated devices; the rest of the service is the same in both.
+// The HID device layer the tablet and key services find their collections through. The shipped programs
+// link the SetupAPI and HID implementation (pzhid), their test builds the simulated devices (pzhid-sim).
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 
-namespace ktpen {
+namespace pz {
 
 struct HidCollectionInfo {
     uint16_t vendorId = 0;
@@ -29,4 +29,4 @@ bool GetCollectionAttributes(HANDLE device, HidCollectionInfo& info);
 // The top-level collection's usage and input report length.
 bool GetCollectionCaps(HANDLE device, HidCollectionInfo& info);
 
-}  // namespace ktpen
+}  // namespace pz

@@ -17,9 +17,9 @@ constexpr uint16_t kMouseUsage = 2;
 TabletDevice g_tablet;
 
 bool MatchTablet(HANDLE device) {
-    HidCollectionInfo info;
+    pz::HidCollectionInfo info;
     const pz::DeviceRow* row = nullptr;
-    if (GetCollectionAttributes(device, info) && GetCollectionCaps(device, info) &&
+    if (pz::GetCollectionAttributes(device, info) && pz::GetCollectionCaps(device, info) &&
         !(info.usagePage == kGenericDesktopPage && info.usage == kMouseUsage))
         row = pz::FindDeviceRow(info.vendorId, info.productId, info.inputReportLength);
     if (row == nullptr) {
@@ -36,11 +36,11 @@ bool MatchTablet(HANDLE device) {
 }
 
 bool DiscoverTablet() {
-    const GUID interfaceClass = HidInterfaceClass();
+    const GUID interfaceClass = pz::HidInterfaceClass();
     g_tablet.ownLeaveReport = 0;
     bool matched = false;
     for (DWORD index = 0; index <= kLastInterfaceIndex && !matched; ++index) {
-        HANDLE device = OpenInterface(interfaceClass, index);
+        HANDLE device = pz::OpenInterface(interfaceClass, index);
         matched = device != nullptr && MatchTablet(device);
     }
     if (!matched) return false;

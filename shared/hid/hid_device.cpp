@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace ktpen {
+namespace pz {
 namespace {
 
 // The few HID library entries used, declared from their documented signatures.
@@ -125,4 +125,4 @@ bool GetCollectionCaps(HANDLE device, HidCollectionInfo& info) {
     return true;
 }
 
-}  // namespace ktpen
+}  // namespace pz

@@ -1,0 +1,4 @@
+/* A probe library without EnumUsbID: a DLL needs one object. */
+int ProbeFixtureWithoutEnumUsbId(void) {
+    return 0;
+}
