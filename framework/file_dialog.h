@@ -2,8 +2,10 @@
 // and the chosen path.
 #pragma once
 
-#include <commdlg.h>
+// commdlg.h needs the types of windows.h first.
 #include <windows.h>
+
+#include <commdlg.h>
 
 #include <string>
 
