@@ -74,7 +74,7 @@ demo: deps
 	xvfb-run -a -s "-screen 0 1024x768x24" tools/demo/run-demo.sh $(WINTEST) $(SCRIPT) $(if $(KEEP),--keep)
 
 # The shipped installer and a zip of the deliverables, from the 32-bit tree.
-DELIVERABLES := KTPEN.exe KTPEN.dll KtKey.dll PzKeyHost.exe Wintab32.dll KtUsbChk.dll
+DELIVERABLES := KTPEN.exe KTPEN.dll KtKey.dll PzKeyHost.exe Wintab32.dll KtUsbChk.dll PzTablet.exe
 dist: deps
 	@tools/configure-tree.sh $(WIN32) i686
 	cmake --build $(WIN32) -j$(JOBS)

@@ -82,13 +82,15 @@ void PacketBuilder::BuildPacket(pz::WintabContextBlock* context, uint16_t x, uin
     const uint32_t cursor = (status & 0xF0) == kEraserEndInRange ? 2 : 1;
     const uint8_t buttons = Buttons(status);
     const int curved = ApplyPressureCurve(pressure, env.pressureLevel, buttons);
-    EnqueuePacket(context, cursor, buttons, px, py, curved, time);
+    // The tilt of 10-byte reports reaches the client; 8-byte reports decode as upright.
+    EnqueuePacket(context, cursor, buttons, px, py, curved, time, GetU16(record, kAzimuthOffset),
+                  GetU16(record, kAltitudeOffset));
     if (context->Context.lcOptions & wintab::CXO_MESSAGES)
         PostToClient(env.port, *context, wintab::WT_PACKET, 1, context->ContextId);
 }
 
 uint32_t PacketBuilder::EnqueuePacket(pz::WintabContextBlock* context, uint32_t cursor, uint32_t buttons, int32_t x,
-                                      int32_t y, int pressure, uint32_t time) {
+                                      int32_t y, int pressure, uint32_t time, int32_t azimuth, int32_t altitude) {
     pz::QueuedPacket* queue = context->PacketQueue;
     uint32_t length = context->QueueLength;
     if (length >= pz::kPacketQueueCapacity) {
@@ -117,7 +119,7 @@ uint32_t PacketBuilder::EnqueuePacket(pz::WintabContextBlock* context, uint32_t 
     packet.pkZ = 0;
     packet.pkNormalPressure = buttons != 0 ? static_cast<uint32_t>(pressure) : 0;
     packet.pkTangentPressure = 0;
-    packet.pkOrientation = {0, cursor == 2 ? -900 : 900, 0};
+    packet.pkOrientation = {azimuth, cursor == 2 ? -altitude : altitude, 0};
 
     lastX_ = static_cast<uint16_t>(x);
     lastY_ = static_cast<uint16_t>(y);

@@ -40,9 +40,11 @@ class PacketBuilder {
     // Scales the position to the context, bends the pressure, queues the packet and posts WT_PACKET.
     void BuildPacket(pz::WintabContextBlock* context, uint16_t x, uint16_t y, int pressure, const uint8_t* record,
                      uint32_t time, const PacketEnvironment& env);
-    // Queues one packet (dropping the oldest of a full queue); returns the slot written.
+    // Queues one packet (dropping the oldest of a full queue); returns the slot written. `azimuth` and
+    // `altitude` are the pen's tilt in tenths of a degree (upright: altitude 900); the eraser end reports
+    // its altitude negative.
     uint32_t EnqueuePacket(pz::WintabContextBlock* context, uint32_t cursor, uint32_t buttons, int32_t x, int32_t y,
-                           int pressure, uint32_t time);
+                           int pressure, uint32_t time, int32_t azimuth = 0, int32_t altitude = 900);
 
   private:
     void Enter(pz::WintabContextBlock* context, const uint8_t* record, uint16_t x, uint16_t y, uint32_t time,

@@ -154,6 +154,24 @@ TEST(PenPipeline, EraserPacketsCarryCursorTwoAndNegativeAltitude) {
     EXPECT_TRUE(packets[0].packet.pkChanged & 0x20);
 }
 
+TEST(PenPipeline, PacketsCarryTheTiltOfTenByteReports) {
+    ReplayOptions options = WithContext();
+    options.tablet.reportLength = 10;
+    // Tilt X 0 (leaning fully left), Y upright: azimuth 270 degrees, altitude 30 degrees.
+    const auto tip = OfKind(Replay(options, "02 90 13 88 0b b8 00 00 40 00\n"), Kind::Packet);
+    ASSERT_FALSE(tip.empty());
+    EXPECT_EQ(tip[0].packet.pkOrientation.orAzimuth, 2700);
+    EXPECT_EQ(tip[0].packet.pkOrientation.orAltitude, 300);
+    const auto eraser = OfKind(Replay(options, "02 b0 13 88 0b b8 00 00 40 00\n"), Kind::Packet);
+    ASSERT_FALSE(eraser.empty());
+    EXPECT_EQ(eraser[0].packet.pkOrientation.orAltitude, -300);
+    options.tablet.reportLength = 8;
+    const auto flat = OfKind(Replay(options, "02 90 88 13 b8 0b 00 00\n"), Kind::Packet);
+    ASSERT_FALSE(flat.empty());
+    EXPECT_EQ(flat[0].packet.pkOrientation.orAzimuth, 0);
+    EXPECT_EQ(flat[0].packet.pkOrientation.orAltitude, 900) << "8-byte reports count as upright";
+}
+
 TEST(PenPipeline, PressureLevelComesFromTheBlockForEveryPacket) {
     ReplayOptions options = WithContext();
     options.pressureLevel = 200;

@@ -9,8 +9,8 @@ namespace settingstest {
 
 LiveTablet::LiveTablet(uint16_t productId, unsigned reportLength)
     : reportLength_(reportLength), pipe_(pzsim::SimHidPipeName(0)) {
-    const pzsim::SimHidAttributes attributes{pz::kVendorId, productId, 0xFF00, 1,
-                                             static_cast<uint16_t>(reportLength), 0};
+    const pzsim::SimHidAttributes attributes{
+        pz::kVendorId, productId, 0xFF00, 1, static_cast<uint16_t>(reportLength), 0};
     attributes_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof attributes,
                                      pzsim::SimHidAttributesName(0).c_str());
     if (attributes_ == nullptr) return;

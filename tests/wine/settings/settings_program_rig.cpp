@@ -14,8 +14,7 @@ std::string PrepareProgramFolder(bool withWintab) {
     CreateDirectoryA(folder.c_str(), nullptr);
     CopyFileA(simtest::ProgramPath("PzTablet.exe").c_str(), (folder + "\\PzTablet.exe").c_str(), FALSE);
     CopyFileA(simtest::ProgramPath("KtUsbChk-sim.dll").c_str(), (folder + "\\KtUsbChk.dll").c_str(), FALSE);
-    if (withWintab)
-        CopyFileA(simtest::ProgramPath("Wintab32.dll").c_str(), (folder + "\\Wintab32.dll").c_str(), FALSE);
+    if (withWintab) CopyFileA(simtest::ProgramPath("Wintab32.dll").c_str(), (folder + "\\Wintab32.dll").c_str(), FALSE);
     return folder;
 }
 
@@ -49,7 +48,18 @@ BOOL CALLBACK MatchMainWindow(HWND window, LPARAM parameter) {
     return FALSE;
 }
 
+BOOL CALLBACK CountUnpainted(HWND window, LPARAM count) {
+    if (IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE)) ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
 }  // namespace
+
+bool Painted(HWND window) {
+    int unpainted = GetUpdateRect(window, nullptr, FALSE) ? 1 : 0;
+    EnumChildWindows(window, CountUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+    return unpainted == 0;
+}
 
 SettingsProgram::SettingsProgram(const std::string& folder, const std::vector<std::string>& environment) {
     std::string line = "\"" + folder + "\\PzTablet.exe\"";
@@ -82,8 +92,7 @@ HWND SettingsProgram::FindMainWindow() const {
 
 HWND SettingsProgram::WaitForWindow(DWORD timeoutMs) {
     Eventually([&] { return (window_ = FindMainWindow()) != nullptr; }, timeoutMs);
-    // The first painting is done once the program waits for input again.
-    if (window_ != nullptr) WaitForInputIdle(process_, 5000);
+    if (window_ != nullptr) Eventually([&] { return Painted(window_); }, 5000);
     return window_;
 }
 
@@ -118,8 +127,9 @@ bool ServiceWithTablet::Ready() {
     // Out of every window's way; delivered once the service reads the device.
     if (!tablet_.Send(kLeft, 0, 0, 0)) return false;
     HANDLE mapping = nullptr;
-    Eventually([&] { return (mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, pz::kControlPanelBlockName)) != nullptr; },
-               10000);
+    Eventually(
+        [&] { return (mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, pz::kControlPanelBlockName)) != nullptr; },
+        10000);
     if (mapping == nullptr) return false;
     block_ = static_cast<pz::ControlPanelBlock*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0));
     CloseHandle(mapping);

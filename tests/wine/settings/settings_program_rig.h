@@ -65,6 +65,9 @@ class ServiceWithTablet {
     pz::ControlPanelBlock* block_ = nullptr;
 };
 
+// No part of the window or of its visible children waits to be painted.
+bool Painted(HWND window);
+
 // Pixels of a screen rectangle, 0x00RRGGBB, rows top first.
 struct Capture {
     int width = 0;

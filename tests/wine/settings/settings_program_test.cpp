@@ -7,6 +7,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -47,6 +49,23 @@ void CloseTrayStandIns() {
         PostMessageA(tray, WM_CLOSE, 0, 0);
         Eventually([&] { return !IsWindow(tray); }, 3000);
     }
+}
+
+// The system's double-click time as another process sees it. Wine keeps a copy per process and shares a
+// change for the session under its temporary system parameters.
+UINT SystemDoubleClickTime() {
+    for (const char* key :
+         {"Software\\Wine\\Temporary System Parameters\\Control Panel\\Mouse", "Control Panel\\Mouse"}) {
+        char text[16] = "";
+        DWORD size = sizeof text - 1;
+        HKEY mouse = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_READ, &mouse) != ERROR_SUCCESS) continue;
+        const LONG read =
+            RegQueryValueExA(mouse, "DoubleClickSpeed", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size);
+        RegCloseKey(mouse);
+        if (read == ERROR_SUCCESS) return static_cast<UINT>(std::strtoul(text, nullptr, 10));
+    }
+    return GetDoubleClickTime();
 }
 
 int SliderPosition(HWND slider) {
@@ -192,8 +211,8 @@ TEST_F(SettingsProgramTest, PenPageControlsWriteTheLiveBlock) {
     HWND click = program_->Item(IDC_CLICK_SLIDER);
     DragThumb(click, -40);
     const int position = SliderPosition(click);
-    EXPECT_TRUE(Eventually([&] { return GetDoubleClickTime() == static_cast<UINT>(900 - position); }, 3000))
-        << GetDoubleClickTime() << " for position " << position;
+    EXPECT_TRUE(Eventually([&] { return SystemDoubleClickTime() == static_cast<UINT>(900 - position); }, 3000))
+        << SystemDoubleClickTime() << " for position " << position;
 }
 
 TEST_F(SettingsProgramTest, DisableRightKeyStopsTheSideButtonsRightClicks) {
@@ -262,12 +281,12 @@ TEST_F(SettingsProgramTest, TheTestAreaDrawsWiderWithMorePressureErasesAndClears
 
     // The eraser clears a square from where it touches, across the line.
     const POINT rub{(startX + endX) / 2, y - 13};
-    PenAt(kEraserHover, rub, 0, 6);
-    PenAt(kEraserDown, rub, 1024, 6);
-    PenAt(kEraserHover, rub, 0, 3);
+    PenAt(kEraserHover, rub, 0, 12);
+    for (int i = 0; i <= 8; ++i) PenAt(kEraserDown, {rub.x + i, rub.y}, 1024, 1);
+    PenAt(kEraserHover, {rub.x + 8, rub.y}, 0, 3);
     Sleep(400);
     Capture erased = CaptureScreen(box);
-    EXPECT_EQ(DarkRun(erased, rub.x - box.left + 10, row, 6), 0) << "the square under the eraser";
+    EXPECT_EQ(DarkRun(erased, rub.x - box.left + 16, row, 6), 0) << "the square under the eraser";
     EXPECT_GE(DarkRun(erased, endX - box.left - 10, row, 30), 24) << "the rest of the line stays";
 
     program_->Click(IDC_CLEAR);
@@ -285,8 +304,10 @@ TEST_F(SettingsProgramTest, TheTiltHandFollowsThePensTilt) {
     HWND dial = FindWindowExW(program_->Item(IDC_TEST_AREA), nullptr, L"PzWTClock", nullptr);
     ASSERT_NE(dial, nullptr);
     const RECT face = ClientOnScreen(dial);
-    const POINT over = Centre(ClientOnScreen(program_->Item(IDC_TEST_AREA)));
+    POINT over = Centre(ClientOnScreen(program_->Item(IDC_TEST_AREA)));
     auto handSides = [&](uint8_t tiltX) {
+        // A new place each time: the service passes on only samples that moved.
+        over.x += 12;
         PenAt(kHover, over, 0, 6, tiltX);
         Sleep(300);
         const Capture capture = CaptureScreen(face);
@@ -321,14 +342,27 @@ TEST_F(SettingsProgramTest, CancelEndsWithoutSavingAndSaveHasTheServiceWriteTheF
     EXPECT_TRUE(Eventually([] { return ReadSettingsFile().size() >= 2 && ReadSettingsFile()[0] == 48; }, 5000));
 }
 
-TEST_F(SettingsProgramTest, ASimplifiedChineseSystemGetsTheChineseCaptions) {
+// Run in the system's language: the Chinese run (settings_program_chinese_test) starts this test on a
+// Simplified-Chinese Wine system, the main run on an English one.
+TEST_F(SettingsProgramTest, CaptionsFollowTheSystemLanguage) {
     StartService();
-    StartProgram({"LANG=zh_CN.UTF-8", "LC_ALL=zh_CN.UTF-8"});
-    EXPECT_EQ(program_->Text(IDC_NAV_PEN), L" 常规设置");
-    EXPECT_EQ(program_->Text(IDC_SAVE), L"保存");
-    EXPECT_EQ(program_->Text(IDC_CANCEL), L"取消");
-    EXPECT_EQ(program_->Text(IDC_DISABLE_RIGHT_KEY), L"禁止右键");
-    EXPECT_EQ(program_->Text(IDC_SENSITIVITY_LABEL), L"压力感应度: 100");
+    StartProgram();
+    const LANGID language = GetSystemDefaultLangID();
+    const char* unixLanguage = std::getenv("LANG");
+    if (unixLanguage != nullptr && std::strncmp(unixLanguage, "zh_CN", 5) == 0)
+        ASSERT_EQ(language, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)) << "not a Chinese system";
+    if (PRIMARYLANGID(language) == LANG_CHINESE && SUBLANGID(language) == SUBLANG_CHINESE_SIMPLIFIED) {
+        EXPECT_EQ(program_->Text(IDC_NAV_PEN), L" 常规设置");
+        EXPECT_EQ(program_->Text(IDC_SAVE), L"保存");
+        EXPECT_EQ(program_->Text(IDC_CANCEL), L"取消");
+        EXPECT_EQ(program_->Text(IDC_DISABLE_RIGHT_KEY), L"禁止右键");
+        EXPECT_EQ(program_->Text(IDC_SENSITIVITY_LABEL), L"压力感应度: 100");
+    } else {
+        EXPECT_EQ(program_->Text(IDC_NAV_PEN), L"Pen Setting");
+        EXPECT_EQ(program_->Text(IDC_SAVE), L"Save");
+        EXPECT_EQ(program_->Text(IDC_DISABLE_RIGHT_KEY), L"Disable right key");
+        EXPECT_EQ(program_->Text(IDC_SENSITIVITY_LABEL), L"Nib Pressure Sensitivity: 100");
+    }
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.hInstance = instance;
     windowClass.lpszClassName = "TrayStandIn";
     RegisterClassA(&windowClass);
-    CreateWindowExA(0, windowClass.lpszClassName, pz::kTrayWindowCaption, WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
-                    nullptr, instance, nullptr);
+    CreateWindowExA(0, windowClass.lpszClassName, pz::kTrayWindowCaption, WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                    instance, nullptr);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
     return 0;
