@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pen_pipeline.h"
+#include "pipeline_blocks.h"
 #include "pressure_curve.h"
 #include "quiet_port.h"
 #include "report_record.h"
@@ -17,7 +18,7 @@ namespace {
 using namespace ktpen;
 
 // Reports 5 ms apart on a 1 MHz counter.
-class NullPort : public QuietPort {
+class NullPort : public pzrig::QuietPort {
   public:
     uint64_t PerformanceCounter() override { return counter_ += 5000; }
     uint64_t PerformanceFrequency() override { return 1000000; }
@@ -27,24 +28,30 @@ class NullPort : public QuietPort {
     uint64_t counter_ = 0;
 };
 
+// The whole tablet at pressure level 150, and a client's context that takes the system cursor.
+pzrig::SettingsOptions BenchSettings() {
+    pzrig::SettingsOptions settings;
+    settings.pressureLevel = 150;
+    return settings;
+}
+
+pzrig::ContextOptions BenchContext() {
+    pzrig::ContextOptions context;
+    context.options = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES | wintab::CXO_CSRMESSAGES;
+    context.outExtX = pz::kTabletMaxX;
+    context.outExtY = pz::kTabletMaxY;
+    context.clientWindow = 0x2000;
+    return context;
+}
+
 struct Rig {
     NullPort port;
-    pz::ControlPanelBlock settings{};
-    std::unique_ptr<pz::WintabContextBlock> context = std::make_unique<pz::WintabContextBlock>();
+    std::unique_ptr<pz::ControlPanelBlock> settings = pzrig::MakeSettingsBlock(BenchSettings());
+    std::unique_ptr<pz::WintabContextBlock> context = pzrig::MakeContextBlock(BenchContext());
     PenPipeline pipeline{port};
 
     explicit Rig(uint16_t reportLength) {
-        settings.Record.PressureLevel = 150;
-        settings.Record.AreaRight = 10206;
-        settings.Record.AreaBottom = 7422;
-        std::memset(context.get(), 0, sizeof(pz::WintabContextBlock));
-        context->ContextId = 1537;
-        context->Enabled = 1;
-        context->ClientWindow = 0x2000;
-        context->Context.lcOptions = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES | wintab::CXO_CSRMESSAGES;
-        context->Context.lcOutExtX = 10206;
-        context->Context.lcOutExtY = 7422;
-        pipeline.SetSettingsView(&settings);
+        pipeline.SetSettingsView(settings.get());
         pipeline.SetCurrentContext(context.get());
         pipeline.OnTabletOpened({reportLength, 1023, true});
         pipeline.StartReading();
@@ -107,8 +114,7 @@ void BM_PressureCurve(benchmark::State& state) {
 }
 
 void BM_EnqueuePacket(benchmark::State& state) {
-    auto context = std::make_unique<pz::WintabContextBlock>();
-    std::memset(context.get(), 0, sizeof(pz::WintabContextBlock));
+    auto context = std::make_unique<pz::WintabContextBlock>();  // zeroed
     PacketBuilder builder;
     const bool clientReads = state.range(0) == 1;
     uint32_t t = 0;

@@ -33,3 +33,23 @@ function(pz_add_gtest name)
     gtest_discover_tests(${name} PROPERTIES LABELS native TIMEOUT ${ARG_TIMEOUT})
   endif()
 endfunction()
+
+# pz_add_wine_test(NAME LABELS l... SOURCES s... LIBS l... NEEDS target... [SERVICE] [TIMEOUT seconds])
+# A Windows test linked with the shared harness (tests/wine/harness). NEEDS: the programs it starts from
+# its own directory; it is built beside them, after them. SERVICE: it uses the tablet service's objects,
+# simulated devices or injected input of this desktop, so no other such test runs at the same time.
+function(pz_add_wine_test name)
+  cmake_parse_arguments(ARG "SERVICE" "TIMEOUT" "LABELS;SOURCES;LIBS;NEEDS" ${ARGN})
+  set(timeout)
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  pz_add_gtest(${name} LABELS ${ARG_LABELS} ${timeout} SOURCES ${ARG_SOURCES} LIBS pzwineharness ${ARG_LIBS})
+  if(ARG_NEEDS)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PZ_BIN_DIR})
+    add_dependencies(${name} ${ARG_NEEDS})
+  endif()
+  if(ARG_SERVICE)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK pz_service)
+  endif()
+endfunction()

@@ -6,20 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "pen_pipeline.h"
 #include "report_script.h"
+#include "scripted_pipeline.h"
 
 namespace pzbench {
 
-struct PipelineSetup {
-    ktpen::TabletProperties tablet;
-    bool withSettings = true;  // false: the service runs without its settings block
-    uint16_t areaLeft = 0, areaTop = 0, areaRight = 10206, areaBottom = 7422;
-    uint16_t pressureLevel = 100;
-    bool withContext = false;  // a current, enabled Wintab context with these values
-    uint32_t contextOptions = 0;
-    int32_t outOrgX = 0, outOrgY = 0, outExtX = 0, outExtY = 0;
-};
+// The settings, the tablet and the client's context the script runs with.
+using PipelineSetup = pzrig::PipelineSetup;
 
 // The pointer event flags of mouse_eventEx, as button and move actions.
 enum class PointerAction : uint8_t { Move, LeftDown, LeftUp, RightDown, RightUp };
@@ -40,6 +33,10 @@ struct ExpectedEffects {
     uint32_t reports = 0;  // report lines in the script
     std::vector<ExpectedPointer> pointer;
     std::vector<ExpectedPacket> packets;
+    // Per report line: whether the service reads it late because the pipeline itself paused before it
+    // (the 250 ms of a pen-end flip, in which the reports behind it wait in the device). Their latency
+    // is the pause, not the suite's.
+    std::vector<bool> heldByPause;
 };
 
 // `delivered`, when given, tells for each report line whether the device sent it (a report played while

@@ -21,9 +21,9 @@ std::vector<pz::ScriptStep> Parse(const std::string& text) {
 PipelineSetup WholeTabletWithContext() {
     PipelineSetup setup;  // tablet 0x8201: 8 bytes, pressure 1023, its own leave report
     setup.withContext = true;
-    setup.contextOptions = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES;
-    setup.outExtX = 10206;
-    setup.outExtY = -7422;
+    setup.context.options = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES;
+    setup.context.outExtX = 10206;
+    setup.context.outExtY = -7422;
     return setup;
 }
 
@@ -209,6 +209,57 @@ TEST_F(Findings, AReportNeverSentIsNotExpectedToCauseAnything) {
     EXPECT_NE(summary.find("reports_sent=39\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("changed_samples=39\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("changed_samples_unanswered=0\n"), std::string::npos) << summary;
+}
+
+TEST_F(Findings, WithoutTheHookOnlyThePacketsArePairedAndSummed) {
+    seen_.pointerWatched = false;
+    seen_.pointer.clear();
+    const std::string summary = Summary();
+    EXPECT_NE(summary.find("pointer=0\n"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("pointer_missing"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("changed_samples_unanswered=0\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("packet_p99_ms=0.100\n"), std::string::npos) << summary;
+}
+
+// The pen turned to its eraser: the pipeline pauses 250 ms, and the reports written meanwhile wait in the
+// device. Their effects arrive late, but the pause is the flip rule's, not latency.
+TEST_F(Findings, ReportsHeldByTheFlipPauseAreLeftOutOfTheLatencies) {
+    std::string script;
+    for (int i = 0; i < 20; ++i) script += "02 90 " + std::to_string(10 + i) + " 10 00 10 00 00\n";
+    for (int i = 0; i < 80; ++i) script += "02 b0 " + std::to_string(10 + i % 80) + " 11 00 10 00 00\n";
+    script += "02 00 00 00 00 00 00 00\n";
+    steps_ = Parse(script);
+    const ExpectedEffects effects = ExpectEffects(steps_, WholeTabletWithContext());
+    ASSERT_EQ(effects.heldByPause.size(), 101u);
+    EXPECT_FALSE(effects.heldByPause[19]);
+    EXPECT_TRUE(effects.heldByPause[20]) << "the flip itself";
+    EXPECT_TRUE(effects.heldByPause[20 + 250 / 5 - 1]) << "written during the pause";
+    EXPECT_FALSE(effects.heldByPause[20 + 250 / 5 + 1]) << "written after it";
+    stamps_ = WriteStamps{};
+    stamps_.frequency = 10000000;
+    for (uint32_t i = 0; i < 101; ++i) {
+        stamps_.delivered.push_back(true);
+        stamps_.written.push_back(int64_t{50000} * i);
+    }
+    Observe();
+    for (Arrival& a : seen_.pointer)
+        for (uint32_t r = 20; r < 101 && effects.heldByPause[r]; ++r)
+            if (a.stamp == stamps_.written[r] + 1000) a.stamp += 2500000;  // 250 ms late
+    const std::string summary = Summary();
+    uint32_t held = 0;
+    for (bool h : effects.heldByPause) held += h ? 1 : 0;
+    EXPECT_NE(summary.find("reports_held_by_pause=" + std::to_string(held) + "\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("pointer_max_ms=0.100\n"), std::string::npos) << summary;
+}
+
+TEST(ProbeOptions, WatchesThePointerOrThePacketsOrBoth) {
+    ProbeOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseProbeOptions({"--script", "s", "--stamps", "t", "--no-pointer"}, options, error)) << error;
+    EXPECT_FALSE(options.pointer);
+    EXPECT_TRUE(options.wintab);
+    ProbeOptions neither;
+    EXPECT_FALSE(ParseProbeOptions({"--script", "s", "--stamps", "t", "--no-pointer", "--no-wintab"}, neither, error));
 }
 
 TEST(ProbeOptions, NeedsTheScriptAndTheStampsUnlessItWritesTheStroke) {

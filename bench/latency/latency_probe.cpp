@@ -2,7 +2,7 @@
 // report to the pointer event on the desktop and to the Wintab packet in a client. Runs in the user's
 // session beside ktpen-sim.exe and simhid.exe (bench/latency/run-latency.sh runs all three).
 //
-//   latency_probe --script FILE --stamps FILE [--product PID] [--report-length N] [--no-wintab]
+//   latency_probe --script FILE --stamps FILE [--product PID] [--report-length N] [--no-wintab | --no-pointer]
 //                 [--timeout-ms MS] [--settle-ms MS] [--summary FILE]
 //   latency_probe --duration MS [--no-wintab] [--summary FILE]
 //   latency_probe --write-stroke FILE [--reports N] [--interval-ms MS]
@@ -15,6 +15,8 @@
 // --product, --report-length   the simulated tablet (default 0x8201, 8 bytes)
 // --no-wintab  watch the pointer only; otherwise a context is opened through the Wintab32.dll beside
 //              this program
+// --no-pointer watch the packets only: without the hook, whose round trip every injected pointer event
+//              waits for, the packets are not held up by the watching itself
 // --timeout-ms how long to wait for the stamp log (default 600000); --settle-ms how long to keep
 //              watching after it appeared (default 1000)
 // --write-stroke  write the benchmark stroke (N reports, default 10000, one every MS, default 5) and end
@@ -24,7 +26,9 @@
 //
 // Prints "ready" once the hook and the context are in place (start simhid after it), then the findings
 // as key=value lines: reports, reports_sent, changed_samples (reports that must cause a pointer event or
-// a packet), changed_samples_unanswered (those that lack one), pointer_unobservable (moves onto the pixel the
+// a packet), changed_samples_unanswered (those that lack one), reports_held_by_pause (left out of the
+// latencies: read late because the pipeline paused for a pen-end flip), pointer (1 when watched), and
+// with pointer=1 pointer_unobservable (moves onto the pixel the
 // pointer stood on), pointer_expected, pointer_events, pointer_missing, pointer_extra, pointer_p50_ms,
 // pointer_p99_ms, pointer_max_ms, wintab, and with wintab=1 packet_expected, packets, packet_missing,
 // packet_extra, packet_unread (WT_PACKET messages whose packet WTPacket could not read), packet_p50_ms.. (at WT_PACKET)
@@ -92,21 +96,20 @@ pzbench::PipelineSetup SetupOfService(const pzbench::ProbeOptions& options) {
     const pz::SettingsBlockView settings(pz::BlockAccess::kRead);
     setup.withSettings = settings.IsOpen();
     if (!settings.IsOpen()) return setup;
-    setup.areaLeft = settings.Read(&pz::SettingsRecord::AreaLeft);
-    setup.areaTop = settings.Read(&pz::SettingsRecord::AreaTop);
-    setup.areaRight = settings.Read(&pz::SettingsRecord::AreaRight);
-    setup.areaBottom = settings.Read(&pz::SettingsRecord::AreaBottom);
-    setup.pressureLevel = settings.Read(&pz::SettingsRecord::PressureLevel);
+    setup.settings.area = {settings.Read(&pz::SettingsRecord::AreaLeft), settings.Read(&pz::SettingsRecord::AreaTop),
+                           settings.Read(&pz::SettingsRecord::AreaRight),
+                           settings.Read(&pz::SettingsRecord::AreaBottom)};
+    setup.settings.pressureLevel = settings.Read(&pz::SettingsRecord::PressureLevel);
     return setup;
 }
 
 void AddContext(const wintab::LOGCONTEXTA& context, pzbench::PipelineSetup& setup) {
     setup.withContext = true;
-    setup.contextOptions = context.lcOptions;
-    setup.outOrgX = context.lcOutOrgX;
-    setup.outOrgY = context.lcOutOrgY;
-    setup.outExtX = context.lcOutExtX;
-    setup.outExtY = context.lcOutExtY;
+    setup.context.options = context.lcOptions;
+    setup.context.outOrgX = context.lcOutOrgX;
+    setup.context.outOrgY = context.lcOutOrgY;
+    setup.context.outExtX = context.lcOutExtX;
+    setup.context.outExtY = context.lcOutExtY;
 }
 
 int WriteStroke(const pzbench::ProbeOptions& options) {
@@ -120,7 +123,8 @@ int WriteStroke(const pzbench::ProbeOptions& options) {
 // a change.
 bool StartWatching(const pzbench::ProbeOptions& options, PointerWatch& pointer, PacketWatch& packets,
                    pzbench::ProbeObservations& seen) {
-    if (!pointer.Start()) {
+    seen.pointerWatched = options.pointer;
+    if (options.pointer && !pointer.Start()) {
         std::fprintf(stderr, "latency_probe: cannot install the mouse hook\n");
         return false;
     }

@@ -18,12 +18,15 @@ Expected PointerExpected(const ExpectedPointer& p, const ScreenGeometry& screen)
             !move};
 }
 
-// Latencies of the pairs whose report has a write stamp, in microseconds; `read` picks the second stamp.
-std::vector<double> Latencies(const std::vector<Pair>& pairs, const WriteStamps& stamps, bool read) {
+// Latencies of the pairs whose report has a write stamp and was not held by a pause of the pipeline, in
+// microseconds; `read` picks the second stamp.
+std::vector<double> Latencies(const std::vector<Pair>& pairs, const WriteStamps& stamps,
+                              const std::vector<bool>& heldByPause, bool read) {
     std::vector<double> values;
     values.reserve(pairs.size());
     for (const Pair& pair : pairs) {
         if (pair.report >= stamps.delivered.size() || !stamps.delivered[pair.report]) continue;
+        if (pair.report < heldByPause.size() && heldByPause[pair.report]) continue;
         const int64_t ticks = (read ? pair.read : pair.stamp) - stamps.written[pair.report];
         values.push_back(static_cast<double>(ticks) * 1e6 / static_cast<double>(stamps.frequency));
     }
@@ -128,10 +131,16 @@ ProbeFindings Analyse(const std::vector<pz::ScriptStep>& steps, const PipelineSe
     for (const ExpectedPointer& p : effects.pointer) changed.insert(p.report);
     for (const ExpectedPacket& p : effects.packets) changed.insert(p.report);
     findings.changedSamples = static_cast<uint32_t>(changed.size());
+    findings.heldByPause = effects.heldByPause;
+    findings.reportsHeldByPause =
+        static_cast<uint32_t>(std::count(effects.heldByPause.begin(), effects.heldByPause.end(), true));
 
-    const std::vector<Expected> pointer =
-        PointerExpectations(effects, seen.screen, seen.cursorX, seen.cursorY, findings.pointerUnobservable);
-    findings.pointer = {pointer.size(), seen.pointer.size(), Align(pointer, seen.pointer, kPixelTolerance)};
+    findings.pointerWatched = seen.pointerWatched;
+    if (seen.pointerWatched) {
+        const std::vector<Expected> pointer =
+            PointerExpectations(effects, seen.screen, seen.cursorX, seen.cursorY, findings.pointerUnobservable);
+        findings.pointer = {pointer.size(), seen.pointer.size(), Align(pointer, seen.pointer, kPixelTolerance)};
+    }
     findings.wintab = seen.wintab;
     findings.packetsUnread = seen.packetsUnread;
     if (seen.wintab) {
@@ -166,15 +175,21 @@ std::string FormatFindings(const ProbeFindings& findings, const WriteStamps& sta
         << "reports_sent=" << findings.delivered << "\n"
         << "changed_samples=" << findings.changedSamples << "\n"
         << "changed_samples_unanswered=" << UnansweredSamples(findings) << "\n"
-        << "pointer_unobservable=" << findings.pointerUnobservable << "\n";
-    AddPath(out, "pointer", "pointer_events", findings.pointer);
-    AddPercentiles(out, "pointer", Summarize(Latencies(findings.pointer.alignment.pairs, stamps, false)));
+        << "reports_held_by_pause=" << findings.reportsHeldByPause << "\n"
+        << "pointer=" << (findings.pointerWatched ? 1 : 0) << "\n";
+    if (findings.pointerWatched) {
+        out << "pointer_unobservable=" << findings.pointerUnobservable << "\n";
+        AddPath(out, "pointer", "pointer_events", findings.pointer);
+        AddPercentiles(out, "pointer",
+                       Summarize(Latencies(findings.pointer.alignment.pairs, stamps, findings.heldByPause, false)));
+    }
     out << "wintab=" << (findings.wintab ? 1 : 0) << "\n";
     if (findings.wintab) {
         AddPath(out, "packet", "packets", findings.packets);
         out << "packet_unread=" << findings.packetsUnread << "\n";
-        AddPercentiles(out, "packet", Summarize(Latencies(findings.packets.alignment.pairs, stamps, false)));
-        AddPercentiles(out, "packet_read", Summarize(Latencies(findings.packets.alignment.pairs, stamps, true)));
+        const auto& pairs = findings.packets.alignment.pairs;
+        AddPercentiles(out, "packet", Summarize(Latencies(pairs, stamps, findings.heldByPause, false)));
+        AddPercentiles(out, "packet_read", Summarize(Latencies(pairs, stamps, findings.heldByPause, true)));
     }
     return out.str();
 }

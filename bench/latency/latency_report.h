@@ -57,6 +57,9 @@ struct ProbeFindings {
     uint32_t delivered = 0;       // reports simhid wrote
     uint32_t changedSamples = 0;  // reports with at least one expected pointer event or packet
     uint32_t pointerUnobservable = 0;
+    uint32_t reportsHeldByPause = 0;  // left out of the latencies (ExpectedEffects::heldByPause)
+    std::vector<bool> heldByPause;
+    bool pointerWatched = true;
     PathFindings pointer;
     bool wintab = false;  // whether the packet path was watched
     PathFindings packets;
@@ -68,6 +71,7 @@ struct ProbeFindings {
 struct ProbeObservations {
     ScreenGeometry screen;
     int32_t cursorX = 0, cursorY = 0;  // where the pointer stood when the probe started
+    bool pointerWatched = true;        // whether a hook watched the pointer
     std::vector<Arrival> pointer;
     bool wintab = false;
     std::vector<Arrival> packets;
@@ -83,8 +87,9 @@ ProbeFindings Analyse(const std::vector<pz::ScriptStep>& steps, const PipelineSe
 // Changed samples that produced no pointer event or no packet (the packet path counts when watched).
 size_t UnansweredSamples(const ProbeFindings& findings);
 
-// The summary: counts, the changed samples left without an event or packet, and for each path p50, p99
-// and max of the latency in milliseconds (packets: at WT_PACKET and once read).
+// The summary: counts, the changed samples left without an event or packet, and for each watched path
+// p50, p99 and max of the latency in milliseconds (packets: at WT_PACKET and once read), leaving out the
+// reports held by a pause of the pipeline.
 std::string FormatFindings(const ProbeFindings& findings, const WriteStamps& stamps);
 // The summary of a watch without a script: what arrived, nothing paired.
 std::string FormatCounts(size_t pointerEvents, bool wintab, size_t packets, size_t packetsUnread);

@@ -18,8 +18,8 @@ bool ParseNumber(const std::string& text, uint32_t maximum, uint32_t& value) {
 bool ParseProbeOptions(const std::vector<std::string>& args, ProbeOptions& options, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name == "--no-wintab") {
-            options.wintab = false;
+        if (name == "--no-wintab" || name == "--no-pointer") {
+            (name == "--no-wintab" ? options.wintab : options.pointer) = false;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -56,6 +56,10 @@ bool ParseProbeOptions(const std::vector<std::string>& args, ProbeOptions& optio
         }
     }
     if (!options.strokePath.empty()) return true;
+    if (!options.wintab && !options.pointer) {
+        error = "--no-wintab and --no-pointer leave nothing to watch";
+        return false;
+    }
     if (options.scriptPath.empty() != options.stampsPath.empty()) {
         error = "--script and --stamps go together";
         return false;

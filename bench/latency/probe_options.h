@@ -15,6 +15,7 @@ struct ProbeOptions {
     uint16_t productId = 0x8201;  // --product and --report-length: the simulated tablet's device-table row
     uint16_t reportLength = 8;
     bool wintab = true;           // --no-wintab: watch the pointer only
+    bool pointer = true;          // --no-pointer: watch the Wintab packets only (no hook holds up the service)
     uint32_t timeoutMs = 600000;  // --timeout-ms: give up waiting for the stamp log
     uint32_t settleMs = 1000;     // --settle-ms: keep watching after the stamp log appeared
     // --write-stroke FILE [--reports N] [--interval-ms MS]: only write the benchmark stroke and end.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end latency under Wine: ktpen-sim.exe runs in process on the desktop (-d), latency_probe.exe
 # watches the pointer and a Wintab context of its own, and simhid.exe plays the benchmark stroke with a
-# stamp log. Prints the probe's findings per rate as "rate_hz=R" followed by its key=value lines.
+# stamp log; the pointer and the packets are watched in two runs. Then latency_floor.exe measures the same hops between processes with no work of ours on them
+# (pipe to a reader, a message posted on to a window, a move injected on to a hook). Prints per rate
+# "rate_hz=R" followed by the probe's and the floor's key=value lines.
 #   run-latency.sh [TREE]        10 000 reports (REPORTS=N to change) at 200 Hz and at 1000 Hz, in the
-#                                tree's Wine prefix under a virtual X display; ends the tree's wineserver
+#                                tree's Wine prefix under a virtual X display (RATES="200" for one rate);
+#                                ends the tree's wineserver
 #   run-latency.sh --smoke BIN   60 reports at 200 Hz in the Wine environment of the caller (the Wine
 #                                tests); fails unless every changed sample was answered
 set -uo pipefail
@@ -13,7 +16,8 @@ root=$(cd "$here/../.." && pwd)
 if [ "${1:-}" = --smoke ]; then
   mode=smoke bin=$(cd "$2" && pwd) rates=(200) reports=60
 else
-  mode=full tree=$(cd "${1:-build/win32}" && pwd) rates=(200 1000) reports=${REPORTS:-10000}
+  mode=full tree=$(cd "${1:-build/win32}" && pwd) reports=${REPORTS:-10000}
+  read -r -a rates <<<"${RATES:-200 1000}"
   bin="$tree/bin"
   source "$root/tools/wine-env.sh" "$tree"
   "$root/tools/wine-prefix.sh" || exit 1
@@ -50,10 +54,16 @@ wait_ready() {
   return 1
 }
 
-# One run at $1 Hz; prints rate_hz and the probe's findings, returns the probe's status.
+# One run at $1 Hz watching $2: "both", "pointer" (the hook alone) or "wintab" (the packets alone: the
+# hook's round trip, which every injected event waits for, would hold them up). Prints the probe's
+# findings, the general counts of a packets-only run prefixed "packet_run_"; returns the probe's status.
 run_rate() {
-  local rate=$1 interval=$((1000 / $1)) script="$scratch/stroke-$1.script" stamps="$scratch/stamps-$1.log"
-  local out="$scratch/probe-$1.txt" service probe status
+  local rate=$1 watch=$2 interval=$((1000 / $1)) script="$scratch/stroke-$1.script" stamps="$scratch/stamps-$1-$2.log"
+  local out="$scratch/probe-$1-$2.txt" service probe status only=()
+  case "$watch" in
+    pointer) only=(--no-wintab) ;;
+    wintab) only=(--no-pointer) ;;
+  esac
   "$PZ_WINE" "$bin/latency_probe.exe" --write-stroke "$(windows_path "$script")" --reports "$reports" \
     --interval-ms "$interval" || return 1
   "$PZ_WINE" "$bin/ktpen-sim.exe" -d >/dev/null 2>&1 &
@@ -62,7 +72,7 @@ run_rate() {
   # simhid's script time plus a minute for the starts; the probe gives up a little later.
   local limit=$((reports * interval / 1000 + 60))
   "$PZ_WINE" "$bin/latency_probe.exe" --script "$(windows_path "$script")" --stamps "$(windows_path "$stamps")" \
-    --timeout-ms $(((limit + 30) * 1000)) >"$out" 2>"$out.err" &
+    --timeout-ms $(((limit + 30) * 1000)) "${only[@]}" >"$out" 2>"$out.err" &
   probe=$!
   started+=("$probe")
   if ! wait_ready "$out" "$probe"; then
@@ -76,7 +86,33 @@ run_rate() {
   status=$?
   kill "$service" 2>/dev/null
   wait "$service" 2>/dev/null
-  echo "rate_hz=$rate"
+  local counts='^(reports|reports_sent|changed_samples|changed_samples_unanswered|reports_held_by_pause|pointer)='
+  if [ "$watch" = wintab ]; then
+    grep -v '^ready' "$out" | tr -d '\r' | sed -E "s/$counts/packet_run_\1=/"
+  else
+    grep -v '^ready' "$out" | tr -d '\r'
+  fi
+  grep -v '^$' "$out.err" >&2
+  return $status
+}
+
+# The floor at $1 Hz: the measuring side writes and watches, a second process forwards.
+floor_rate() {
+  local interval=$((1000 / $1)) out="$scratch/floor-$1.txt" measure forwarder status
+  "$PZ_WINE" "$bin/latency_floor.exe" --measure --reports "$reports" --interval-ms "$interval" >"$out" 2>"$out.err" &
+  measure=$!
+  started+=("$measure")
+  if ! wait_ready "$out" "$measure"; then
+    echo "run-latency: the floor did not get ready" >&2
+    cat "$out.err" >&2
+    return 1
+  fi
+  "$PZ_WINE" "$bin/latency_floor.exe" --forward >/dev/null 2>&1 &
+  forwarder=$!
+  started+=("$forwarder")
+  wait "$measure"
+  status=$?
+  wait "$forwarder" 2>/dev/null
   grep -v '^ready' "$out" | tr -d '\r'
   grep -v '^$' "$out.err" >&2
   return $status
@@ -84,6 +120,13 @@ run_rate() {
 
 overall=0
 for rate in "${rates[@]}"; do
-  run_rate "$rate" || overall=1
+  echo "rate_hz=$rate"
+  if [ "$mode" = smoke ]; then
+    run_rate "$rate" both || overall=1
+  else
+    run_rate "$rate" pointer || overall=1
+    run_rate "$rate" wintab || overall=1
+  fi
+  floor_rate "$rate" || overall=1
 done
 exit $overall

@@ -38,6 +38,11 @@ OpenContext* FindContextById(uint32_t contextId) {
     return nullptr;
 }
 
+ManagerTable& Managers() {
+    static ManagerTable managers;
+    return managers;
+}
+
 uintptr_t NextContextHandle() {
     static uintptr_t next = 0;
     return ++next;  // never reused within the process
@@ -46,14 +51,6 @@ uintptr_t NextContextHandle() {
 void PostToProgram(const OpenContext& context, uint32_t offset, WPARAM wParam, LPARAM lParam) {
     if (context.window != nullptr)
         PostMessageA(context.window, context.state.Context().lcMsgBase + offset, wParam, lParam);
-}
-
-void PullPackets(OpenContext& context) {
-    std::vector<wintab::PACKET> snapshot;
-    if (!context.link.ReadQueue(snapshot)) return;  // the next WT_PACKET or read tries again
-    const std::vector<uint32_t> serials = context.state.Accept(snapshot);
-    if (!(context.state.Context().lcOptions & wintab::CXO_MESSAGES)) return;
-    for (uint32_t serial : serials) PostToProgram(context, kMsgPacket, serial, static_cast<LPARAM>(context.handle));
 }
 
 uint32_t ContextStatus(const OpenContext& context) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context_state.h"
+#include "manager_handles.h"
 #include "service_connection.h"
 
 namespace wt32 {
@@ -16,6 +17,7 @@ struct OpenContext {
     explicit OpenContext(const wintab::LOGCONTEXTA& context) : state(context) {}
     uintptr_t handle = 0;
     HWND window = nullptr;
+    HWND relay = nullptr;  // the library's window the service posts this context's messages to
     bool enabled = false;  // as the program set it with WTOpen and WTEnable
     ContextState state;
     ServiceConnection link;
@@ -35,10 +37,8 @@ std::vector<std::unique_ptr<OpenContext>>& OpenContexts();
 OpenContext* FindContext(const void* handle);
 OpenContext* FindContextById(uint32_t contextId);
 uintptr_t NextContextHandle();
-
-// Copies what the service queued for `context` into its own queue and, when the program asked for
-// messages, posts WT_PACKET for each new packet. Under the lock.
-void PullPackets(OpenContext& context);
+// The manager handles this process has open; use only under a RegistryLock.
+ManagerTable& Managers();
 
 // Posts one of the program's Wintab messages (offset from its lcMsgBase) to the context's window.
 void PostToProgram(const OpenContext& context, uint32_t offset, WPARAM wParam, LPARAM lParam);

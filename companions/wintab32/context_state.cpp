@@ -16,19 +16,33 @@ wintab::LOGCONTEXTA ServiceContextFor(const wintab::LOGCONTEXTA& context) {
     return shared;
 }
 
-std::vector<uint32_t> ContextState::Accept(const std::vector<wintab::PACKET>& snapshot) {
-    std::vector<uint32_t> serials;
-    for (const wintab::PACKET& fresh : taker_.TakeNew(snapshot)) {
-        wintab::PACKET packet = fresh;
+void ContextState::Accept(const std::vector<wintab::PACKET>& snapshot) {
+    for (const wintab::PACKET& fresh : taker_.TakeNew(snapshot)) waiting_.push_back(fresh);
+}
+
+void ContextState::ReleaseAnnounced(std::vector<ProgramMessage>& out) {
+    size_t released = 0;
+    for (; released < waiting_.size() && order_.Releasable(waiting_[released].pkSerialNumber); ++released) {
+        wintab::PACKET packet = waiting_[released];
         if (packet.pkCursor == kEraserCursor) packet.pkStatus |= TPS_INVERT;
         packet.pkX += context_.lcOutOrgX;
         packet.pkY += context_.lcOutOrgY;
         queue_.Push(ApplyPacketMode(packet, previous_, context_.lcPktMode));
         previous_ = packet;
         newest_ = packet.pkSerialNumber;
-        serials.push_back(packet.pkSerialNumber);
+        order_.Release(packet.pkSerialNumber, CursorMessages(), out);
     }
-    return serials;
+    waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<long>(released));
+}
+
+void ContextState::OnServicePacket(std::vector<ProgramMessage>& out) {
+    order_.ServicePacket();
+    ReleaseAnnounced(out);
+}
+
+void ContextState::OnServiceProximity(bool entering, std::vector<ProgramMessage>& out) {
+    ReleaseAnnounced(out);
+    order_.ServiceProximity(entering, out);
 }
 
 }  // namespace wt32

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context_queue.h"
+#include "proximity_order.h"
 #include "shared_queue_reader.h"
 #include "wintab_types.h"
 
@@ -25,18 +26,32 @@ class ContextState {
     ContextQueue& Queue() { return queue_; }
     const ContextQueue& Queue() const { return queue_; }
 
-    // Queues the packets of a shared-queue copy not seen before, moved by the program's output origin and
-    // in its packet mode; returns their serial numbers, oldest first.
-    std::vector<uint32_t> Accept(const std::vector<wintab::PACKET>& snapshot);
+    // The connection is made: `nextSerial` is the serial number of the service's next packet.
+    void Start(uint32_t nextSerial) { order_.Start(nextSerial); }
 
-    // Serial number of the newest packet accepted (0 before any).
+    // Keeps the packets of a shared-queue copy not seen before until the service has announced them.
+    void Accept(const std::vector<wintab::PACKET>& snapshot);
+
+    // The service's messages, in the order they came; each appends what the program is to be told. A
+    // packet enters the program's queue (moved by its output origin, in its packet mode) when it is
+    // announced.
+    void OnServicePacket(std::vector<ProgramMessage>& out);
+    void OnServiceProximity(bool entering, std::vector<ProgramMessage>& out);
+
+    // Serial number of the newest packet given to the program (0 before any).
     uint32_t NewestSerial() const { return newest_; }
+    bool InProximity() const { return order_.InProximity(); }
 
   private:
+    void ReleaseAnnounced(std::vector<ProgramMessage>& out);
+    bool CursorMessages() const { return (context_.lcOptions & wintab::CXO_CSRMESSAGES) != 0; }
+
     wintab::LOGCONTEXTA context_;
     ContextQueue queue_;
     PacketTaker taker_;
-    wintab::PACKET previous_{};  // the last packet as the service gave it, for relative fields
+    ProximityOrder order_;
+    std::vector<wintab::PACKET> waiting_;  // copied, not yet announced; oldest first
+    wintab::PACKET previous_{};            // the last packet as the service gave it, for relative fields
     uint32_t newest_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "manager_handles.h"
 #include "tablet_mapping.h"
 #include "wintab_constants.h"
 
@@ -73,8 +74,9 @@ void PutInterface(Bytes& out, uint32_t index, bool wide) {
         case IFC_CTXSAVESIZE:
             return Put32(out, kContextSaveSize);
         case IFC_NEXTENSIONS:
-        case IFC_NMANAGERS:
             return Put32(out, 0);
+        case IFC_NMANAGERS:
+            return Put32(out, kMaxManagers);
     }
 }
 
@@ -89,7 +91,7 @@ void PutStatus(Bytes& out, uint32_t index, const InfoEnvironment& env) {
         case STA_PKTDATA:
             return Put32(out, env.openPacketData);
         case STA_MANAGERS:
-            return Put32(out, 0);
+            return Put32(out, env.openManagers);
         case STA_SYSTEM:
             return Put32(out, 1);
         case STA_BUTTONUSE:
@@ -244,6 +246,15 @@ wintab::LOGCONTEXTA DefaultContext(bool system, const InfoEnvironment& env) {
     context.lcBtnDnMask = context.lcBtnUpMask = 0x3;
     context.lcInExtX = context.lcOutExtX = pz::kTabletMaxX;
     context.lcInExtY = context.lcOutExtY = pz::kTabletMaxY;
+    if (system) {
+        // A system context's packets are screen pixels over the virtual desktop; the extent is positive,
+        // so Y grows upwards from its bottom edge as in every Wintab context (programs that want the
+        // screen's downward Y negate it).
+        context.lcOutOrgX = env.screenLeft;
+        context.lcOutOrgY = env.screenTop;
+        context.lcOutExtX = env.screenWidth;
+        context.lcOutExtY = env.screenHeight;
+    }
     context.lcSensX = context.lcSensY = context.lcSensZ = kFix32One;
     context.lcSysOrgX = env.screenLeft;
     context.lcSysOrgY = env.screenTop;

@@ -20,6 +20,7 @@ struct InfoEnvironment {
     uint32_t openContexts = 0;  // of this process
     uint32_t openSystemContexts = 0;
     uint32_t openPacketData = 0;  // union of the open contexts' lcPktData
+    uint32_t openManagers = 0;    // manager handles this process holds
 };
 
 constexpr uint32_t kPressureMax = 1023;
@@ -38,7 +39,8 @@ struct LOGCONTEXTW {
 };
 static_assert(sizeof(LOGCONTEXTW) == 212, "LOGCONTEXTW is 212 bytes");
 
-// The default digitizing context (system = false) or the default system context.
+// The default digitizing context (system = false, output in tablet units) or the default system context
+// (output in pixels of the virtual desktop).
 wintab::LOGCONTEXTA DefaultContext(bool system, const InfoEnvironment& env);
 
 // The bytes WTInfo copies for (category, index); empty when the item is not supported. Strings are UTF-16

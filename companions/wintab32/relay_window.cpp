@@ -1,75 +1,199 @@
 #include "relay_window.h"
 
+#include <vector>
+
 #include "context_registry.h"
 #include "wintab_constants.h"
 
 namespace wt32 {
 namespace {
 
-HANDLE g_thread = nullptr;
-HWND g_window = nullptr;
+constexpr char kClassName[] = "PzWintabRelay";
 
-// Messages from the service: WT_PACKET (1, ContextId), WT_PROXIMITY (ContextId, proximity) and
-// WT_CSRCHANGE (1, ContextId).
-void Relay(UINT message, WPARAM wParam, LPARAM lParam) {
-    RegistryLock lock;
-    const uint32_t contextId = static_cast<uint32_t>(message == wintab::WT_PROXIMITY ? wParam : lParam);
-    OpenContext* context = FindContextById(contextId);
-    if (context == nullptr) return;
-    PullPackets(*context);  // packets queued before a proximity change reach the program first
-    const auto handle = static_cast<WPARAM>(context->handle);
-    if (message == wintab::WT_PROXIMITY) PostToProgram(*context, kMsgProximity, handle, lParam);
-    if (message == wintab::WT_CSRCHANGE && (context->state.Context().lcOptions & wintab::CXO_CSRMESSAGES))
-        PostToProgram(*context, kMsgCsrChange, context->state.NewestSerial(), static_cast<LPARAM>(handle));
+struct Relay {
+    HWND window;
+    DWORD thread;
+    int contexts;
+};
+
+// The relay windows in use, under the registry's lock.
+std::vector<Relay>& Relays() {
+    static std::vector<Relay> relays;
+    return relays;
+}
+
+HANDLE g_thread = nullptr;  // the library's own relay thread, while it has contexts
+DWORD g_threadId = 0;
+HWND g_threadWindow = nullptr;
+
+// One of the program's messages, with where and how it goes.
+struct Delivery {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+bool Deliverable(const OpenContext& context, const ProgramMessage& message, Delivery& out) {
+    const UINT base = context.state.Context().lcMsgBase;
+    const auto handle = static_cast<LPARAM>(context.handle);
+    if (context.window == nullptr) return false;
+    switch (message.kind) {
+        case ProgramMessage::Kind::Packet:
+            if (!(context.state.Context().lcOptions & wintab::CXO_MESSAGES)) return false;
+            out = {context.window, base + kMsgPacket, message.value, handle};
+            return true;
+        case ProgramMessage::Kind::Proximity:
+            out = {context.window, base + kMsgProximity, static_cast<WPARAM>(handle),
+                   static_cast<LPARAM>(message.value)};
+            return true;
+        case ProgramMessage::Kind::CursorChange:
+            out = {context.window, base + kMsgCsrChange, message.value, handle};
+            return true;
+    }
+    return false;
+}
+
+// WT_PACKET (1, ContextId), WT_PROXIMITY (ContextId, proximity), WT_CSRCHANGE (1, ContextId). The service's
+// WT_CSRCHANGE is not passed on: the library posts its own with each session's enter. `direct`: the
+// relay window shares the program window's thread and the program is in its message loop, so its
+// messages are handed to its window at once, in order, instead of queueing behind the service's next ones.
+void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam, bool direct) {
+    if (message == wintab::WT_CSRCHANGE) return;
+    std::vector<Delivery> deliveries;
+    {
+        RegistryLock lock;
+        const uint32_t contextId = static_cast<uint32_t>(message == wintab::WT_PROXIMITY ? wParam : lParam);
+        OpenContext* context = FindContextById(contextId);
+        if (context == nullptr) return;
+        std::vector<wintab::PACKET> snapshot;
+        if (context->link.ReadQueue(snapshot)) context->state.Accept(snapshot);
+        std::vector<ProgramMessage> messages;
+        if (message == wintab::WT_PACKET)
+            context->state.OnServicePacket(messages);
+        else
+            context->state.OnServiceProximity((lParam & 0xFFFF) != 0, messages);
+        Delivery d{};
+        for (const ProgramMessage& m : messages)
+            if (Deliverable(*context, m, d)) deliveries.push_back(d);
+    }
+    // Outside the lock: the program's window procedure calls back into the library.
+    for (const Delivery& d : deliveries) {
+        if (direct && GetWindowThreadProcessId(d.window, nullptr) == GetCurrentThreadId())
+            SendMessageA(d.window, d.message, d.wParam, d.lParam);
+        else
+            PostMessageA(d.window, d.message, d.wParam, d.lParam);
+    }
+}
+
+bool IsServiceMessage(UINT message) {
+    return message == wintab::WT_PACKET || message == wintab::WT_PROXIMITY || message == wintab::WT_CSRCHANGE;
 }
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == wintab::WT_PACKET || message == wintab::WT_PROXIMITY || message == wintab::WT_CSRCHANGE) {
-        Relay(message, wParam, lParam);
+    if (IsServiceMessage(message)) {
+        HandleServiceMessage(message, wParam, lParam, true);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-DWORD WINAPI Thread(void* ready) {
+// This library's module: the class belongs to it, so that it can be unregistered before an unload.
+HINSTANCE LibraryInstance() {
+    MEMORY_BASIC_INFORMATION info{};
+    VirtualQuery(reinterpret_cast<void*>(&Procedure), &info, sizeof info);
+    return static_cast<HINSTANCE>(info.AllocationBase);
+}
+
+HWND MakeWindow() {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "PzWintabRelay";
-    RegisterClassA(&windowClass);
-    g_window = CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                               windowClass.hInstance, nullptr);
+    windowClass.hInstance = LibraryInstance();
+    windowClass.lpszClassName = kClassName;
+    RegisterClassA(&windowClass);  // fails harmlessly while a relay window exists
+    return CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr);
+}
+
+DWORD WINAPI Thread(void* ready) {
+    g_threadWindow = MakeWindow();
     SetEvent(static_cast<HANDLE>(ready));
-    if (g_window == nullptr) return 1;
+    if (g_threadWindow == nullptr) return 1;
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
-    DestroyWindow(g_window);
-    g_window = nullptr;
+    DestroyWindow(g_threadWindow);
     return 0;
 }
 
-}  // namespace
-
-HWND RelayWindow() {
-    if (g_thread != nullptr) return g_window;
+HWND StartThread() {
+    if (g_thread != nullptr) return g_threadWindow;
     HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    g_thread = CreateThread(nullptr, 0, Thread, ready, 0, nullptr);
+    g_thread = CreateThread(nullptr, 0, Thread, ready, 0, &g_threadId);
     if (g_thread != nullptr) {
         // Packets are the program's pen strokes: move them on as soon as the service posts.
         SetThreadPriority(g_thread, THREAD_PRIORITY_HIGHEST);
         WaitForSingleObject(ready, INFINITE);
     }
     CloseHandle(ready);
-    return g_window;
+    return g_threadWindow;
 }
 
-void StopRelay() {
+void StopThread() {
     if (g_thread == nullptr) return;
-    if (g_window != nullptr) PostMessageA(g_window, WM_QUIT, 0, 0);
+    if (g_threadWindow != nullptr) PostMessageA(g_threadWindow, WM_QUIT, 0, 0);
     WaitForSingleObject(g_thread, 5000);
     CloseHandle(g_thread);
     g_thread = nullptr;
-    g_window = nullptr;
+    g_threadWindow = nullptr;
+}
+
+}  // namespace
+
+HWND AcquireRelay(HWND programWindow) {
+    const DWORD self = GetCurrentThreadId();
+    const bool ownThread = programWindow != nullptr && GetWindowThreadProcessId(programWindow, nullptr) == self;
+    RegistryLock lock;
+    if (!ownThread && StartThread() == nullptr) return nullptr;
+    const DWORD thread = ownThread ? self : g_threadId;
+    for (Relay& relay : Relays()) {
+        if (relay.thread != thread) continue;
+        ++relay.contexts;
+        return relay.window;
+    }
+    HWND window = ownThread ? MakeWindow() : g_threadWindow;
+    if (window != nullptr) Relays().push_back({window, thread, 1});
+    return window;
+}
+
+void ReleaseRelay(HWND window) {
+    Relay gone{nullptr, 0, 0};
+    bool last = false;
+    {
+        RegistryLock lock;
+        auto& relays = Relays();
+        for (size_t i = 0; i < relays.size(); ++i) {
+            if (relays[i].window != window || --relays[i].contexts > 0) continue;
+            gone = relays[i];
+            relays.erase(relays.begin() + static_cast<long>(i));
+            last = relays.empty();
+            break;
+        }
+    }
+    if (gone.window == nullptr) return;
+    // Outside the lock: the relay thread may be waiting for it.
+    if (gone.window == g_threadWindow)
+        StopThread();
+    else if (gone.thread == GetCurrentThreadId())
+        DestroyWindow(gone.window);
+    else
+        PostMessageA(gone.window, WM_CLOSE, 0, 0);  // destroyed by its own thread
+    if (last) UnregisterClassA(kClassName, LibraryInstance());
+}
+
+void PumpRelay(HWND relay) {
+    if (relay == nullptr || GetWindowThreadProcessId(relay, nullptr) != GetCurrentThreadId()) return;
+    MSG msg;
+    while (PeekMessageA(&msg, relay, wintab::WT_PACKET, wintab::WT_CSRCHANGE, PM_REMOVE))
+        HandleServiceMessage(msg.message, msg.wParam, msg.lParam, false);  // not into the program's own call
 }
 
 }  // namespace wt32

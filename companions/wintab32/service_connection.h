@@ -26,6 +26,8 @@ class ServiceConnection {
     void Send(uint32_t command);
     void WriteContext(const wintab::LOGCONTEXTA& context);
     uint32_t ContextId() const { return contextId_; }
+    // Serial number of the next packet the service queues (0 when not connected).
+    uint32_t NextSerial() const { return block_ != nullptr ? block_->PacketSerial : 0; }
     // A consistent copy of the shared queue; false when the service kept moving it.
     bool ReadQueue(std::vector<wintab::PACKET>& out);
 

@@ -6,6 +6,9 @@
 #include "wintab_types.h"
 
 typedef struct HCTX__* HCTX;
+typedef struct HMGR__* HMGR;
+typedef struct HWTHOOK__* HWTHOOK;
+typedef BOOL(WINAPI* WTENUMPROC)(HCTX, LPARAM);
 
 extern "C" {
 UINT WINAPI WTInfoA(UINT category, UINT index, LPVOID output);
@@ -32,6 +35,26 @@ int WINAPI WTDataPeek(HCTX context, UINT first, UINT last, int count, LPVOID pac
 int WINAPI WTQueueSizeGet(HCTX context);
 BOOL WINAPI WTQueueSizeSet(HCTX context, int size);
 BOOL WINAPI WTQueuePacketsEx(HCTX context, UINT* oldest, UINT* newest);
+HMGR WINAPI WTMgrOpen(HWND window, UINT msgBase);
+BOOL WINAPI WTMgrClose(HMGR manager);
+BOOL WINAPI WTMgrContextEnum(HMGR manager, WTENUMPROC callback, LPARAM data);
+HWND WINAPI WTMgrContextOwner(HMGR manager, HCTX context);
+HCTX WINAPI WTMgrDefContext(HMGR manager, BOOL system);
+HCTX WINAPI WTMgrDefContextEx(HMGR manager, UINT device, BOOL system);
+UINT WINAPI WTMgrDeviceConfig(HMGR manager, UINT device, HWND window);
+BOOL WINAPI WTMgrExt(HMGR manager, UINT extension, LPVOID data);
+BOOL WINAPI WTMgrCsrEnable(HMGR manager, UINT cursor, BOOL enable);
+BOOL WINAPI WTMgrCsrButtonMap(HMGR manager, UINT cursor, LPBYTE logical, LPBYTE system);
+BOOL WINAPI WTMgrCsrPressureBtnMarks(HMGR manager, UINT cursor, DWORD normal, DWORD tangent);
+BOOL WINAPI WTMgrCsrPressureBtnMarksEx(HMGR manager, UINT cursor, UINT* normal, UINT* tangent);
+BOOL WINAPI WTMgrCsrPressureResponse(HMGR manager, UINT cursor, UINT* normal, UINT* tangent);
+BOOL WINAPI WTMgrCsrExt(HMGR manager, UINT cursor, UINT extension, LPVOID data);
+BOOL WINAPI WTMgrConfigReplaceExA(HMGR manager, BOOL install, LPSTR module, LPSTR procedure);
+BOOL WINAPI WTMgrConfigReplaceExW(HMGR manager, BOOL install, LPWSTR module, LPSTR procedure);
+HWTHOOK WINAPI WTMgrPacketHookExA(HMGR manager, int type, LPSTR module, LPSTR procedure);
+HWTHOOK WINAPI WTMgrPacketHookExW(HMGR manager, int type, LPWSTR module, LPSTR procedure);
+BOOL WINAPI WTMgrPacketUnhook(HWTHOOK hook);
+LRESULT WINAPI WTMgrPacketHookNext(HWTHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 // Ordinal 911: 4 hands the pen to this process's top context, 5 hands it to another client.
 BOOL WINAPI WTPzFocus(DWORD request);
 }

@@ -49,6 +49,7 @@ InfoEnvironment Environment(uint32_t category) {
     env.screenHeight = GetSystemMetrics(SM_CYVIRTUALSCREEN);
     if (category == WTI_DEVICES || category == 0) ReadTabletProperties(env);
     RegistryLock lock;
+    env.openManagers = Managers().Count();
     for (const auto& context : OpenContexts()) {
         ++env.openContexts;
         if (context->state.Context().lcOptions & wintab::CXO_SYSTEM) ++env.openSystemContexts;
@@ -85,20 +86,28 @@ void BringToTop(OpenContext& context) {
 HCTX Open(HWND window, const wintab::LOGCONTEXTA& requested, BOOL enable) {
     EnterCriticalSection(LifecycleLock());
     auto context = std::make_unique<OpenContext>(requested);
-    HWND relay = RelayWindow();
+    context->relay = AcquireRelay(window);
     HCTX handle = nullptr;
-    if (relay != nullptr && context->link.Connect(relay, ServiceContextFor(requested))) {
+    if (context->relay != nullptr && context->link.Connect(context->relay, ServiceContextFor(requested))) {
         context->handle = NextContextHandle();
         context->window = window;
         context->enabled = enable != FALSE;
         context->state.Queue().Resize(kDefaultQueueSize);
-        // A new connection is already the service's current context, not yet enabled.
-        if (context->enabled) context->link.Send(pz::kCommandEnable);
-        RegistryLock lock;
         OpenContext* opened = context.get();
-        OpenContexts().insert(OpenContexts().begin(), std::move(context));
+        {
+            // Registered before it can get packets, and counting the service's announcements from the next
+            // packet on: every WT_PACKET the relay window finds a context for is then counted.
+            RegistryLock lock;
+            opened->state.Start(opened->link.NextSerial());
+            OpenContexts().insert(OpenContexts().begin(), std::move(context));
+        }
+        // A new connection is already the service's current context, not yet enabled.
+        if (opened->enabled) opened->link.Send(pz::kCommandEnable);
+        RegistryLock lock;
         handle = ToHandle(opened->handle);
         PostToProgram(*opened, kMsgCtxOpen, reinterpret_cast<WPARAM>(handle), ContextStatus(*opened));
+    } else if (context->relay != nullptr) {
+        ReleaseRelay(context->relay);
     }
     LeaveCriticalSection(LifecycleLock());
     return handle;
@@ -128,7 +137,6 @@ HCTX WINAPI WTOpenW(HWND window, LPVOID context, BOOL enable) {
 BOOL WINAPI WTClose(HCTX handle) {
     EnterCriticalSection(LifecycleLock());
     std::unique_ptr<OpenContext> closed;
-    bool last = false;
     {
         RegistryLock lock;
         auto& contexts = OpenContexts();
@@ -138,12 +146,11 @@ BOOL WINAPI WTClose(HCTX handle) {
             contexts.erase(contexts.begin() + i);
             break;
         }
-        last = contexts.empty();
     }
     if (closed != nullptr) {
         closed->link.Disconnect();
         PostToProgram(*closed, kMsgCtxClose, reinterpret_cast<WPARAM>(handle), 0);
-        if (last) StopRelay();
+        ReleaseRelay(closed->relay);
     }
     LeaveCriticalSection(LifecycleLock());
     return closed != nullptr;
@@ -180,6 +187,11 @@ BOOL WINAPI WTConfig(HCTX, HWND) {
 }  // no configuration dialog: the settings program has it
 
 BOOL WINAPI WTGetA(HCTX handle, wintab::LOGCONTEXTA* out) {
+    bool system = false;
+    if (out != nullptr && IsDefaultContextHandle(reinterpret_cast<uintptr_t>(handle), &system)) {
+        *out = DefaultContext(system, Environment(system ? WTI_DEFSYSCTX : WTI_DEFCONTEXT));
+        return TRUE;
+    }
     RegistryLock lock;
     OpenContext* context = FindContext(handle);
     if (context == nullptr || out == nullptr) return FALSE;

@@ -1,9 +1,11 @@
-// The Wintab functions that read a context's queue. Each first takes what the service has queued, so a
-// program that polls without pumping messages still gets every packet.
+// The Wintab functions that read a context's queue. On an empty queue each first handles the service's
+// messages waiting for the context's relay window on this thread, so a program that polls without pumping
+// messages still gets every packet.
 #include <climits>
 
 #include "context_registry.h"
 #include "packet_format.h"
+#include "relay_window.h"
 #include "wintab_api.h"
 
 using namespace wt32;
@@ -20,10 +22,11 @@ int Deliver(const OpenContext& context, const std::vector<wintab::PACKET>& packe
     return static_cast<int>(packets.size());
 }
 
-// The context of `handle` with the service's packets taken, or nullptr.
+// The context of `handle`, or nullptr. When its queue is empty, the service's messages waiting on this
+// thread are handled first (a program that pumps messages has had them handled already).
 OpenContext* Pulled(HCTX handle) {
     OpenContext* context = FindContext(handle);
-    if (context != nullptr) PullPackets(*context);
+    if (context != nullptr && context->state.Queue().Size() == 0) PumpRelay(context->relay);
     return context;
 }
 

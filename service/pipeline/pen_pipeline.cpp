@@ -128,8 +128,13 @@ void PenPipeline::ProcessInRange(uint8_t* record, uint8_t p) {
     pz::WintabContextBlock* context = context_.load();
     const bool moveSystemCursor = context == nullptr || (context->Context.lcOptions & wintab::CXO_SYSTEM) != 0;
     pz::ActiveArea area;
-    if (pointer_.MapAndInject(ReadArea(settings, area), x, y, b, p, moveSystemCursor, lastSent_, port_))
+    const pz::ActiveArea* mapped = ReadArea(settings, area);
+    // The drawing program's packet goes out before the pointer event: injecting the event is a call into
+    // the system that can take a third of a millisecond (under Wine), which the packet need not wait for.
+    pz::DesktopPoint inside;
+    if (pz::MapToDesktop(mapped, x, y, inside))
         packets_.InRange(context, record, penWasOut, x, y, packetClock_, Environment(settings, quiet_));
+    pointer_.MapAndInject(mapped, x, y, b, p, moveSystemCursor, lastSent_, port_);
     std::memcpy(previousRecord_, record, kReportRecordSize);
 }
 

@@ -4,20 +4,24 @@
 
 #include <cstdint>
 
+#include "mouse_event_flags.h"
 #include "platform_port.h"
 #include "tablet_mapping.h"
 
 namespace ktpen {
 
-// Pointer event flags (absolute, virtual desktop, ...).
-constexpr uint32_t kMove = 0xC001;
-constexpr uint32_t kLeftDown = 0xC002;
-constexpr uint32_t kLeftUp = 0xC004;
-constexpr uint32_t kRightDown = 0x4008;
-constexpr uint32_t kRightUp = 0x4010;
-constexpr uint32_t kRightUpAbsolute = 0xC010;
-constexpr uint32_t kWatchdogLeftUp = 0x4004;
-constexpr uint32_t kRightUpAfterLoss = 0x4010;
+// The pointer events the pen sends: positioned ones absolute over the virtual desktop, the right button's
+// and the releases after a loss without a position.
+constexpr uint32_t kDesktop = pz::kMouseVirtualDesk;
+constexpr uint32_t kAbsoluteDesktop = pz::kMouseAbsolute | pz::kMouseVirtualDesk;
+constexpr uint32_t kMove = kAbsoluteDesktop | pz::kMouseMove;
+constexpr uint32_t kLeftDown = kAbsoluteDesktop | pz::kMouseLeftDown;
+constexpr uint32_t kLeftUp = kAbsoluteDesktop | pz::kMouseLeftUp;
+constexpr uint32_t kRightDown = kDesktop | pz::kMouseRightDown;
+constexpr uint32_t kRightUp = kDesktop | pz::kMouseRightUp;
+constexpr uint32_t kRightUpAbsolute = kAbsoluteDesktop | pz::kMouseRightUp;
+constexpr uint32_t kWatchdogLeftUp = kDesktop | pz::kMouseLeftUp;
+constexpr uint32_t kRightUpAfterLoss = kDesktop | pz::kMouseRightUp;
 
 class PointerInjector {
   public:

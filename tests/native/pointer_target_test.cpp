@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "mouse_event_flags.h"
 #include "pointer_target.h"
 
 namespace {
 
 using ktpen::PointerEvent;
 
-constexpr uint32_t kMove = 0xC001;  // absolute move over the virtual desktop, as the service sends it
-constexpr uint32_t kLeftDown = 0xC002;
-constexpr uint32_t kRightDown = 0x4008;
-constexpr uint32_t kRightUpAbsolute = 0xC010;
+// The events as the service sends them: positioned ones absolute over the virtual desktop.
+constexpr uint32_t kAbsoluteDesktop = pz::kMouseAbsolute | pz::kMouseVirtualDesk;
+constexpr uint32_t kMove = kAbsoluteDesktop | pz::kMouseMove;
+constexpr uint32_t kLeftDown = kAbsoluteDesktop | pz::kMouseLeftDown;
+constexpr uint32_t kRightDown = pz::kMouseVirtualDesk | pz::kMouseRightDown;
+constexpr uint32_t kRightUpAbsolute = kAbsoluteDesktop | pz::kMouseRightUp;
 
 pz::SettingsRecord MonitorTwo(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     pz::SettingsRecord record{};

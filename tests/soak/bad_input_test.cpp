@@ -13,6 +13,7 @@
 
 #include "raw_wintab_client.h"
 #include "records.h"
+#include "service_control.h"
 #include "sim_tablet_harness.h"
 #include "wintab_types.h"
 
@@ -21,17 +22,7 @@ namespace {
 using rawwintab::MessageWindow;
 using rawwintab::PumpUntil;
 using rawwintab::RawClient;
-using simtest::Child;
-using simtest::DeviceSpec;
-using simtest::MouseRecord;
-
-constexpr unsigned kHover = 0x90;
-constexpr unsigned kTip = 0x91;
-constexpr unsigned kOwnLeaveProduct = 0x8201;  // 8- and 10-byte rows
-
-bool Near(const POINT& a, const POINT& b) {
-    return std::abs(a.x - b.x) <= 6 && std::abs(a.y - b.y) <= 6;
-}
+using namespace simtest;  // kOwnLeaveProduct has 8- and 10-byte rows
 
 std::string Line(const std::vector<uint8_t>& bytes) {
     std::string text;
@@ -73,10 +64,6 @@ std::vector<MouseRecord> InjectedRecords(const simtest::MouseRecorder& recorder)
     return injected;
 }
 
-std::string ServiceCommand() {
-    return "\"" + simtest::ProgramPath("ktpen-sim.exe") + "\" -d";
-}
-
 class BadInput : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -109,7 +96,7 @@ TEST_P(WrongLength, ReportsAreDroppedAndTheReaderGoesOn) {
     tablet.reportLength = length;
     std::unique_ptr<Child> device(simtest::StartDevice(tablet, script));
     ASSERT_TRUE(simtest::WaitUntilPlugged(0, 10000));
-    Child service(ServiceCommand());
+    Child service(simtest::DesktopServiceCommand());
     ASSERT_EQ(device->Wait(20000), 0u) << "the tablet was not read to its end";
     Sleep(200);
 
@@ -164,7 +151,7 @@ TEST_F(BadInput, SettingsFilesShorterThanSixteenBytes) {
         tablet.productId = kOwnLeaveProduct;
         std::unique_ptr<Child> device(simtest::StartDevice(tablet, stroke));
         ASSERT_TRUE(simtest::WaitUntilPlugged(0, 10000)) << size << " bytes";
-        Child service(ServiceCommand());
+        Child service(simtest::DesktopServiceCommand());
         EXPECT_NE(rawwintab::WaitForServer(10000), 0u) << size << " bytes: the service did not start";
         EXPECT_EQ(device->Wait(10000), 0u) << size << " bytes: the tablet was not read to its end";
         EXPECT_EQ(service.Wait(300), static_cast<DWORD>(STILL_ACTIVE)) << size << " bytes: the service ended";
@@ -225,7 +212,7 @@ TEST_F(BadInput, GarbageCommandsAndContextsFromAWintabClient) {
     tablet.productId = kOwnLeaveProduct;
     std::unique_ptr<Child> device(simtest::StartDevice(tablet, MovingHover(15000)));
     ASSERT_TRUE(simtest::WaitUntilPlugged(0, 10000));
-    Child service(ServiceCommand());
+    Child service(simtest::DesktopServiceCommand());
     ASSERT_NE(rawwintab::WaitForServer(10000), 0u);
 
     RawClient garbage;

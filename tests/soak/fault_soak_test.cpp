@@ -13,6 +13,7 @@
 #include "process_footprint.h"
 #include "raw_wintab_client.h"
 #include "records.h"
+#include "service_control.h"
 #include "sim_tablet_harness.h"
 #include "soak_count.h"
 #include "wintab_types.h"
@@ -22,29 +23,11 @@ namespace {
 using rawwintab::MessageWindow;
 using rawwintab::PumpUntil;
 using rawwintab::RawClient;
-using simtest::Child;
-using simtest::DeviceSpec;
-using simtest::MouseRecord;
-using simtest::Report8;
+using namespace simtest;
 
-constexpr unsigned kHover = 0x90;
-constexpr unsigned kTip = 0x91;
-constexpr unsigned kOwnLeaveProduct = 0x8201;     // no watchdog: only the tablet's return releases the tip
-constexpr unsigned kSilentLeaveProduct = 0x8001;  // with the watchdog thread
 // The 6000 ms pause after a lost tablet, and the search that follows it.
 constexpr DWORD kFoundAgainBudgetMs = 6500;
 constexpr DWORD kStopBudgetMs = 5000;
-
-// Reports that move 40 units each, so that every one leaves a pointer event or a packet behind.
-std::string Glide(unsigned status, unsigned x, unsigned y, int count, unsigned pressure = 0) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += Report8(status, x + 40 * i, y, pressure);
-    return text;
-}
-
-std::string ServiceCommand() {
-    return "\"" + simtest::ProgramPath("ktpen-sim.exe") + "\" -d";
-}
 
 Child* StartTablet(unsigned productId, const std::string& script) {
     DeviceSpec tablet;
@@ -89,7 +72,7 @@ TEST_F(FaultSoak, UnplugsMidStrokeReleaseTheButtonAndLeaveNoThreadOrHandleBehind
     };
     std::unique_ptr<Child> device(StartTablet(kOwnLeaveProduct, script(0, true)));
     ASSERT_TRUE(simtest::WaitUntilPlugged(0, 10000));
-    Child service(ServiceCommand());
+    Child service(simtest::DesktopServiceCommand());
     const DWORD serviceId = rawwintab::WaitForServer(10000);
     ASSERT_NE(serviceId, 0u) << "the service did not start";
     HANDLE process = OpenProcess(PROCESS_DUP_HANDLE, FALSE, serviceId);
@@ -135,55 +118,6 @@ TEST_F(FaultSoak, UnplugsMidStrokeReleaseTheButtonAndLeaveNoThreadOrHandleBehind
     CloseHandle(process);
 }
 
-DWORD QueryState(SC_HANDLE service, DWORD* processId = nullptr) {
-    SERVICE_STATUS_PROCESS status{};
-    DWORD needed = 0;
-    if (!QueryServiceStatusEx(service, SC_STATUS_PROCESS_INFO, reinterpret_cast<BYTE*>(&status), sizeof status,
-                              &needed))
-        return 0;
-    if (processId != nullptr) *processId = status.dwProcessId;
-    return status.dwCurrentState;
-}
-
-bool WaitForState(SC_HANDLE service, DWORD state, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (QueryState(service) != state) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-// Installed for the life of the object through the service manager, so that stops take the real way.
-class InstalledService {
-  public:
-    InstalledService() {
-        manager_ = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
-        if (manager_ == nullptr) return;
-        const std::string path = simtest::ProgramPath("ktpen-sim.exe");
-        service_ = CreateServiceA(manager_, "PzSuperPowerTablet", "PzSuperPowerTablet", SERVICE_ALL_ACCESS,
-                                  SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START, SERVICE_ERROR_NORMAL, path.c_str(),
-                                  nullptr, nullptr, nullptr, nullptr, nullptr);
-    }
-    ~InstalledService() {
-        if (service_ != nullptr) {
-            SERVICE_STATUS status{};
-            ControlService(service_, SERVICE_CONTROL_STOP, &status);
-            WaitForState(service_, SERVICE_STOPPED, kStopBudgetMs);
-            DeleteService(service_);
-            CloseServiceHandle(service_);
-        }
-        if (manager_ != nullptr) CloseServiceHandle(manager_);
-    }
-    InstalledService(const InstalledService&) = delete;
-    InstalledService& operator=(const InstalledService&) = delete;
-    SC_HANDLE Handle() const { return service_; }
-
-  private:
-    SC_HANDLE manager_ = nullptr;
-    SC_HANDLE service_ = nullptr;
-};
-
 // The ready event exists from the first open of a tablet until the service ends. A service started by
 // the service manager injects its pointer events on a desktop of its own, where no hook of ours sees them.
 bool TabletOpened(DWORD timeoutMs) {
@@ -212,18 +146,18 @@ TEST_F(FaultSoak, StopsWhileAReadIsOutstandingAllReachStopped) {
         std::unique_ptr<Child> device(StartTablet(product, Report8(kHover, CycleX(i), CycleY(i), 0) + "wait 600000\n"));
         ASSERT_TRUE(simtest::WaitUntilPlugged(0, 10000)) << "start " << i << ": the tablet was not plugged";
         ASSERT_TRUE(::StartServiceA(service, 0, nullptr)) << "start " << i;
-        ASSERT_TRUE(WaitForState(service, SERVICE_RUNNING, 5000)) << "start " << i;
+        ASSERT_TRUE(WaitForServiceState(service, SERVICE_RUNNING, 5000)) << "start " << i;
         ASSERT_TRUE(TabletOpened(5000)) << "start " << i << ": the tablet was not opened";
         Sleep(300);  // its first report is read and the reader waits in the next read
 
         DWORD processId = 0;
-        QueryState(service, &processId);
+        ServiceState(service, &processId);
         HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
         const DWORD start = GetTickCount();
         SERVICE_STATUS status{};
         EXPECT_TRUE(ControlService(service, SERVICE_CONTROL_STOP, &status)) << "stop " << i;
-        ASSERT_TRUE(WaitForState(service, SERVICE_STOPPED, kStopBudgetMs))
-            << "stop " << i << " ended in state " << QueryState(service);
+        ASSERT_TRUE(WaitForServiceState(service, SERVICE_STOPPED, kStopBudgetMs))
+            << "stop " << i << " ended in state " << ServiceState(service);
         slowest = std::max(slowest, GetTickCount() - start);
         if (process != nullptr) {
             EXPECT_EQ(WaitForSingleObject(process, kStopBudgetMs), WAIT_OBJECT_0) << "stop " << i << ": still running";
@@ -251,7 +185,7 @@ TEST_F(FaultSoak, WintabClientsKilledWithoutClosingLeaveTheOthersServed) {
     const int kills = soak::Repetitions(3, 20);
     std::unique_ptr<Child> device(StartTablet(kOwnLeaveProduct, LongHover(kills * 6000 + 20000)));
     ASSERT_TRUE(simtest::WaitUntilPlugged(0, 10000));
-    Child service(ServiceCommand());
+    Child service(simtest::DesktopServiceCommand());
     const DWORD serviceId = rawwintab::WaitForServer(10000);
     ASSERT_NE(serviceId, 0u) << "the service did not start";
     HANDLE process = OpenProcess(PROCESS_DUP_HANDLE, FALSE, serviceId);

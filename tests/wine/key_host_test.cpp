@@ -17,16 +17,6 @@ constexpr char kHostProgram[] = "PzKeyHost-sim.exe";
 constexpr char kHostWindowClass[] = "PzKeyHostWindow";
 constexpr char kAppDefaults[] = "Software\\Wine\\AppDefaults\\PzKeyHost-sim.exe";
 
-std::vector<LPARAM> g_notifications;
-
-LRESULT CALLBACK NotifyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == pz::kMsgKeyNotify) {
-        g_notifications.push_back(lParam);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 std::unique_ptr<Child> StartHost(const char* arguments = "") {
     return std::make_unique<Child>("\"" + simtest::ProgramPath(kHostProgram) + "\"" + arguments);
 }
@@ -134,20 +124,13 @@ TEST_F(KeyHost, AWindowSetInOneProcessIsNotifiedByTheDeviceThreadOfAnother) {
     record.Groups[1].Actions[0] = keytest::Code(7);
     ASSERT_TRUE(keytest::WriteFileBytes(keytest::WindowsDirectoryKeyFile(), keytest::KeyFileImage(record)));
 
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = NotifyWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "KeyHostNotify";
-    RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                  windowClass.hInstance, nullptr);
-    ASSERT_NE(window, nullptr);
-    g_notifications.clear();
+    keytest::NotifyWindow window;
+    ASSERT_NE(window.Handle(), nullptr);
     {
         // This process loads the library only to set the window; its device thread never runs here.
         keytest::KeyLibrary library;
         ASSERT_TRUE(library.Loaded());
-        library.setAppWindow(window);
+        library.setAppWindow(window.Handle());
 
         std::unique_ptr<Child> device(keytest::PlugDevice(keytest::Keypad(), Report(0xA0, 0xA1) + Report(0xA0, 0xA0)));
         host_ = StartHost();
@@ -156,8 +139,7 @@ TEST_F(KeyHost, AWindowSetInOneProcessIsNotifiedByTheDeviceThreadOfAnother) {
         keytest::PumpMessages(300);
         library.setAppWindow(nullptr);
     }
-    DestroyWindow(window);
-    EXPECT_EQ(g_notifications, (std::vector<LPARAM>{17, 17}));
+    EXPECT_EQ(window.Received(), (std::vector<LPARAM>{17, 17}));
 }
 
 }  // namespace

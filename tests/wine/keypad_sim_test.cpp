@@ -22,26 +22,6 @@ using keytest::Report;
 using simtest::Child;
 using Strokes = std::vector<std::string>;
 
-std::vector<LPARAM> g_notifications;
-
-LRESULT CALLBACK NotifyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == pz::kMsgKeyNotify) {
-        g_notifications.push_back(lParam);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND CreateNotifyWindow() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = NotifyWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "KeypadSimNotify";
-    RegisterClassA(&windowClass);
-    return CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                           windowClass.hInstance, nullptr);
-}
-
 DWORD ThreadsOfThisProcess() {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
     THREADENTRY32 entry{};
@@ -65,13 +45,12 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
 class KeypadSim : public ::testing::Test {
   protected:
     void SetUp() override {
-        g_notifications.clear();
         library_ = std::make_unique<keytest::KeyLibrary>();
         ASSERT_TRUE(library_->Loaded());
         block_ = std::make_unique<keytest::KeySetBlockView>();
         keys_ = block_->record();
         if (keys_ != nullptr) pz::SetDefaultKeys(*keys_);
-        window_ = CreateNotifyWindow();
+        window_ = std::make_unique<keytest::NotifyWindow>();
     }
 
     void TearDown() override {
@@ -80,7 +59,7 @@ class KeypadSim : public ::testing::Test {
         devices_.clear();
         block_.reset();
         library_.reset();
-        if (window_ != nullptr) DestroyWindow(window_);
+        window_.reset();
         keytest::ReleaseModifiers();
     }
 
@@ -122,7 +101,7 @@ class KeypadSim : public ::testing::Test {
     std::vector<std::unique_ptr<Child>> devices_;
     HANDLE quit_ = nullptr;
     HANDLE thread_ = nullptr;
-    HWND window_ = nullptr;
+    std::unique_ptr<keytest::NotifyWindow> window_;
 };
 
 TEST_F(KeypadSim, FirstKeyAfterOpeningPressesCtrlAndItsReleaseLiftsIt) {
@@ -175,7 +154,7 @@ TEST_F(KeypadSim, ButtonActionsPressAndReleaseTheirMouseButton) {
 
 TEST_F(KeypadSim, ActionCodesFiveAndSixDoNothing) {
     ASSERT_NE(keys_, nullptr);
-    library_->setAppWindow(window_);
+    library_->setAppWindow(window_->Handle());
     keys_->Groups[0].Actions[0] = Code(5);
     keys_->Groups[0].Actions[1] = Code(6);
     keys_->Groups[1].Actions[0] = Code(5);
@@ -184,18 +163,18 @@ TEST_F(KeypadSim, ActionCodesFiveAndSixDoNothing) {
                Report(0xA4) + Report(0xA0));
     EXPECT_EQ(keytest::KeyStrokes(keyRecorder_), (Strokes{"+10", "-10"}));
     EXPECT_TRUE(keytest::ButtonMessages(mouseRecorder_).empty());
-    EXPECT_TRUE(g_notifications.empty());
+    EXPECT_TRUE(window_->Received().empty());
 }
 
 TEST_F(KeypadSim, NotifyKeysPostTheirNumberOnPressAndRelease) {
     ASSERT_NE(keys_, nullptr);
-    library_->setAppWindow(window_);
+    library_->setAppWindow(window_->Handle());
     keys_->Groups[0].Actions[3] = Code(7);
     keys_->Groups[1].Actions[0] = Code(7);
     keys_->Groups[1].Actions[3] = Code(7);
     PlayScript(Report(0xA8) + Report(0xA0) + Report(0xA0, 0xA1) + Report(0xA0, 0xA0) + Report(0xA0, 0xA8) +
                Report(0xA0, 0xA0));
-    EXPECT_EQ(g_notifications, (std::vector<LPARAM>{4, 4, 17, 17, 20, 20}));
+    EXPECT_EQ(window_->Received(), (std::vector<LPARAM>{4, 4, 17, 17, 20, 20}));
 }
 
 TEST_F(KeypadSim, NotifyKeysWithoutAWindowDoNothing) {
@@ -204,7 +183,7 @@ TEST_F(KeypadSim, NotifyKeysWithoutAWindowDoNothing) {
     keys_->Groups[0].Actions[0] = Code(7);
     PlayScript(Report(0xA1) + Report(0xA0) + Report(0xA4) + Report(0xA0));
     EXPECT_EQ(keytest::KeyStrokes(keyRecorder_), (Strokes{"+10", "-10"}));
-    EXPECT_TRUE(g_notifications.empty());
+    EXPECT_TRUE(window_->Received().empty());
 }
 
 TEST_F(KeypadSim, ModelsWithoutKeysAndPenCollectionsAreNotOpened) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "child_process.h"
 #include "records.h"
 
 namespace {
@@ -37,23 +38,6 @@ int RunChild(const char* name) {
     return result;
 }
 
-DWORD RunChildProcess(const std::string& name) {
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string command = std::string("\"") + exe + "\" --child " + name;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return 1000 + GetLastError();
-    WaitForSingleObject(process.hProcess, 30000);
-    DWORD code = 2000;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
-}
-
 TEST(NamedBlock, ChildProcessReadsAndWritesTheParentsBlock) {
     const std::string name = BlockName();
     HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(pz::ControlPanelBlock),
@@ -64,7 +48,7 @@ TEST(NamedBlock, ChildProcessReadsAndWritesTheParentsBlock) {
     block->Record.PressureLevel = 100;
     block->Record.AreaRight = 10206;
 
-    EXPECT_EQ(RunChildProcess(name), static_cast<DWORD>(kChildOk));
+    EXPECT_EQ(simtest::RunSelf("--child " + name), static_cast<DWORD>(kChildOk));
     EXPECT_EQ(block->Record.AreaRight, 9000);
 
     UnmapViewOfFile(block);
@@ -72,7 +56,7 @@ TEST(NamedBlock, ChildProcessReadsAndWritesTheParentsBlock) {
 }
 
 TEST(NamedBlock, ChildCannotOpenABlockThatIsGone) {
-    EXPECT_EQ(RunChildProcess(BlockName() + "Missing"), static_cast<DWORD>(kChildCannotOpen));
+    EXPECT_EQ(simtest::RunSelf("--child " + BlockName() + "Missing"), static_cast<DWORD>(kChildCannotOpen));
 }
 
 }  // namespace

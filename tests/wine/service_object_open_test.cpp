@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "service_object_open.h"
 
 namespace {
@@ -35,23 +36,6 @@ int RunChild(const std::string& base) {
     const int code = static_cast<int>(major * 100 + (marker ? *marker : kChildCannotOpen));
     if (marker) UnmapViewOfFile(marker);
     CloseHandle(mapping);
-    return code;
-}
-
-DWORD RunChildProcess(const std::string& base) {
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string command = std::string("\"") + exe + "\" --child " + base;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return 100000 + GetLastError();
-    WaitForSingleObject(process.hProcess, 30000);
-    DWORD code = 200000;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     return code;
 }
 
@@ -125,7 +109,7 @@ TEST_P(NameRuleUnderWine, TheChildOpensTheExpectedFormAndFallsBackToTheOther) {
     DWORD code;
     {
         WineVersion version(c.version);
-        code = RunChildProcess(base);
+        code = simtest::RunSelf("--child " + base);
     }
     EXPECT_EQ(code, c.major * 100 + c.expectedMarker);
     EXPECT_EQ(WaitForSingleObject(save, 0), WAIT_OBJECT_0) << "the bare event name reaches the global event";

@@ -10,14 +10,15 @@
 
 #include "object_names.h"
 #include "records.h"
+#include "service_control.h"
 #include "sim_tablet_harness.h"
 
 namespace {
 
 using simtest::Child;
+using simtest::kHover;
 using simtest::Report8;
 
-constexpr unsigned kHover = 0x90;
 constexpr unsigned kTiltProduct = 0x8201;  // keys, 5 x 4 inches, 8- and 10-byte rows
 
 std::string SettingsPath() {
@@ -76,7 +77,7 @@ class ServiceSettings : public ::testing::Test {
         WriteFileBytes(SettingsPath(), image, sizeof image);
     }
     void StartService() {
-        service_ = std::make_unique<Child>("\"" + simtest::ProgramPath("ktpen-sim.exe") + "\" -d");
+        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
         ASSERT_TRUE(service_->Started());
     }
 

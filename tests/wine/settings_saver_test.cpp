@@ -10,6 +10,7 @@
 #include <string>
 
 #include "atomic_file_write.h"
+#include "child_process.h"
 #include "object_names.h"
 #include "settings_file.h"
 #include "settings_link.h"
@@ -154,20 +155,12 @@ int RunWriter(const char* path) {
 TEST(AtomicFileWrite, AWriterKilledMidwayLeavesAWholeFile) {
     const std::string path = TempPath("PzAtomicKill");
     ASSERT_TRUE(pz::ReplaceFileAtomically(path.c_str(), kImageA.data(), 136));
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
     for (int round = 0; round < 10; ++round) {
-        std::string command = std::string("\"") + exe + "\" --writer " + path;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        ASSERT_TRUE(
-            CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-        Sleep(150 + 13 * round);  // the child is writing by now, at a different point each round
-        TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, 10000);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        {
+            simtest::Child writer(simtest::SelfCommand("--writer " + path));
+            ASSERT_TRUE(writer.Started());
+            Sleep(150 + 13 * round);  // the child is writing by now, at a different point each round
+        }                             // killed
         const std::string seen = Contents(path);
         ASSERT_TRUE(seen == kImageA || seen == kImageB) << "round " << round << ": " << seen.size() << " bytes";
     }

@@ -2,40 +2,14 @@
 // plays the tablets, and a low-level mouse hook sees the pointer events the service injects.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
+#include "service_control.h"
 #include "sim_tablet_harness.h"
 
 namespace {
 
-using simtest::Child;
-using simtest::DeviceSpec;
-using simtest::MouseRecord;
-using simtest::Report8;
-
-constexpr unsigned kTip = 0x91;
-constexpr unsigned kHover = 0x90;
-constexpr unsigned kSide = 0x92;
-constexpr unsigned kOwnLeaveProduct = 0x8201;     // 8 and 10 bytes, sends its own leave report
-constexpr unsigned kSilentLeaveProduct = 0x8001;  // 8 bytes, pressure 511, the watchdog detects leaving
-
-bool Near(const POINT& a, const POINT& b) {
-    return std::abs(a.x - b.x) <= 6 && std::abs(a.y - b.y) <= 6;
-}
-
-std::string Repeat(const std::string& line, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += line;
-    return text;
-}
-
-// Hover that moves on every report, so that each report leaves a pointer event behind.
-std::string Glide(unsigned status, unsigned x, unsigned y, int count, unsigned pressure = 0) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += Report8(status, x + 40 * i, y, pressure);
-    return text;
-}
+using namespace simtest;
 
 class TabletSim : public ::testing::Test {
   protected:
@@ -49,7 +23,7 @@ class TabletSim : public ::testing::Test {
         ASSERT_TRUE(devices_.back()->Started());
     }
     void StartService() {
-        service_ = std::make_unique<Child>("\"" + simtest::ProgramPath("ktpen-sim.exe") + "\" -d");
+        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
         ASSERT_TRUE(service_->Started());
     }
     // Waits until device `n` has played its script.
@@ -198,58 +172,42 @@ INSTANTIATE_TEST_SUITE_P(Rules, Discovery,
                              return std::string(info.param.name);
                          });
 
-// Tip held, then silence while the device stays plugged: only a tablet without its own leave report
-// gets the watchdog, which releases the button once, 400 to 600 ms after the last report.
-TEST_F(TabletSim, WatchdogReleasesAHeldTipOnceAfterTheSilence) {
+// Tip held, then silence while the device stays plugged: only a tablet without its own leave report gets
+// the watchdog, which releases the button once, 400 to 600 ms after the last report; the other keeps the
+// tip down through the silence until the unplug at the script's end.
+struct SilenceCase {
+    const char* name;
+    unsigned productId;
+    DWORD holdMs;                      // the silence before the unplug
+    DWORD releaseMinMs, releaseMaxMs;  // the release, after the last report
+};
+
+class Silence : public TabletSim, public ::testing::WithParamInterface<SilenceCase> {};
+
+TEST_P(Silence, HeldTipIsReleasedOnceAtItsTime) {
+    const SilenceCase& c = GetParam();
     DeviceSpec tablet;
-    tablet.productId = kSilentLeaveProduct;
-    tablet.holdMs = 1800;
+    tablet.productId = c.productId;
+    tablet.holdMs = c.holdMs;
     AddDevice(tablet, Glide(kHover, 3000, 3000, 3) + Glide(kTip, 3120, 3000, 6, 200));
     StartService();
     WaitForDevice(0);
 
+    ASSERT_EQ(recorder_.Injected(WM_LBUTTONDOWN).size(), 1u);
     const auto ups = recorder_.Injected(WM_LBUTTONUP);
     ASSERT_EQ(ups.size(), 1u);
     DWORD lastReport = 0;
     for (const MouseRecord& record : recorder_.Records())
         if (record.injected && record.message != WM_LBUTTONUP) lastReport = record.tick;
-    EXPECT_GE(ups[0].tick - lastReport, 390u);
-    EXPECT_LE(ups[0].tick - lastReport, 700u);
+    EXPECT_GE(ups[0].tick - lastReport, c.releaseMinMs);
+    EXPECT_LE(ups[0].tick - lastReport, c.releaseMaxMs);
 }
 
-TEST_F(TabletSim, TabletWithItsOwnLeaveReportStartsNoWatchdog) {
-    DeviceSpec tablet;
-    tablet.productId = kOwnLeaveProduct;
-    tablet.holdMs = 1500;
-    AddDevice(tablet, Glide(kHover, 3000, 3000, 3) + Glide(kTip, 3120, 3000, 6, 200));
-    StartService();
-    WaitForDevice(0);
-
-    // The tip stays down through the 1.5 s of silence; only the unplug at the end releases it.
-    const auto downs = recorder_.Injected(WM_LBUTTONDOWN);
-    const auto ups = recorder_.Injected(WM_LBUTTONUP);
-    ASSERT_EQ(downs.size(), 1u);
-    ASSERT_EQ(ups.size(), 1u);
-    EXPECT_GE(ups[0].tick - downs[0].tick, 1400u);
-}
-
-}  // namespace
-
-namespace {
-
-DWORD QueryState(SC_HANDLE service) {
-    SERVICE_STATUS status{};
-    return QueryServiceStatus(service, &status) ? status.dwCurrentState : 0;
-}
-
-bool WaitForState(SC_HANDLE service, DWORD state, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (QueryState(service) != state) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        Sleep(50);
-    }
-    return true;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Tablets, Silence,
+    ::testing::Values(SilenceCase{"WatchdogReleasesAfterTheSilence", kSilentLeaveProduct, 1800, 390, 700},
+                      SilenceCase{"OwnLeaveReportStartsNoWatchdog", kOwnLeaveProduct, 1500, 1400, 3500}),
+    [](const ::testing::TestParamInfo<SilenceCase>& info) { return std::string(info.param.name); });
 
 // Through the service manager: the tablet is open and the reader waits in a read when the stop comes.
 TEST_F(TabletSim, StopWhileAReadIsOutstandingReachesStopped) {
@@ -257,24 +215,18 @@ TEST_F(TabletSim, StopWhileAReadIsOutstandingReachesStopped) {
     tablet.productId = kSilentLeaveProduct;  // the watchdog runs too and must end as well
     AddDevice(tablet, Report8(kHover, 3000, 3000, 0) + "wait 20000\n");
 
-    SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
-    ASSERT_NE(manager, nullptr);
-    const std::string path = simtest::ProgramPath("ktpen-sim.exe");
-    SC_HANDLE service = CreateServiceA(manager, "PzSuperPowerTablet", "PzSuperPowerTablet", SERVICE_ALL_ACCESS,
-                                       SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START, SERVICE_ERROR_NORMAL,
-                                       path.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(service, nullptr) << "the service is installed already";
+    InstalledService installed;
+    SC_HANDLE service = installed.Handle();
+    ASSERT_NE(service, nullptr) << "the service cannot be installed, or is installed already";
     ASSERT_TRUE(::StartServiceA(service, 0, nullptr));
-    EXPECT_TRUE(WaitForState(service, SERVICE_RUNNING, 5000));
+    EXPECT_TRUE(WaitForServiceState(service, SERVICE_RUNNING, 5000));
     Sleep(1500);  // discovery opens the tablet at once; its first report is read, the next read waits
-    EXPECT_EQ(QueryState(service), static_cast<DWORD>(SERVICE_RUNNING));
+    EXPECT_EQ(ServiceState(service), static_cast<DWORD>(SERVICE_RUNNING));
 
     SERVICE_STATUS status{};
     EXPECT_TRUE(ControlService(service, SERVICE_CONTROL_STOP, &status));
-    EXPECT_TRUE(WaitForState(service, SERVICE_STOPPED, 3000)) << "state " << QueryState(service);
-    EXPECT_TRUE(DeleteService(service));
-    CloseServiceHandle(service);
-    CloseServiceHandle(manager);
+    EXPECT_TRUE(WaitForServiceState(service, SERVICE_STOPPED, 3000)) << "state " << ServiceState(service);
+    EXPECT_TRUE(installed.Remove());
 }
 
 }  // namespace

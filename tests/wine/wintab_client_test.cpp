@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "info_answers.h"
 #include "raw_wintab_client.h"
 #include "records.h"
+#include "service_control.h"
 #include "sim_tablet_harness.h"
 #include "wintab_constants.h"
 #include "wintab_library_check.h"
@@ -21,14 +23,15 @@
 namespace {
 
 using simtest::Child;
+using simtest::kEraserDown;
+using simtest::kEraserHover;
+using simtest::kHover;
+using simtest::kTip;
+using simtest::Pause;
 using simtest::Report8;
 using namespace wt32;
 typedef struct HCTX__* HCTX;
 
-constexpr unsigned kTip = 0x91;
-constexpr unsigned kHover = 0x90;
-constexpr unsigned kEraserHover = 0xB0;
-constexpr unsigned kEraserDown = 0xB1;
 constexpr DWORD kSetUpPauseMs = 2500;
 constexpr UINT kMsgBase = 0x6F00;  // a program's own message base
 constexpr uint32_t kPacketData = wintab::PK_X | wintab::PK_Y | wintab::PK_NORMAL_PRESSURE | wintab::PK_BUTTONS |
@@ -106,13 +109,11 @@ HWND MakeWindow() {
                            nullptr, windowClass.hInstance, nullptr);
 }
 
+// Reports 40 units apart with the pressure rising by 20 on each, so that every packet differs.
 std::string Glide(unsigned status, unsigned x, unsigned y, int count, unsigned pressure = 0) {
     std::string text;
     for (int i = 0; i < count; ++i) text += Report8(status, x + 40 * i, y, pressure + 20 * i);
     return text;
-}
-std::string Pause(DWORD ms) {
-    return "wait " + std::to_string(ms) + "\n";
 }
 
 // The service's curve for level L over the scaled pressure of a 1023-level tablet.
@@ -145,7 +146,7 @@ class WintabClient : public ::testing::Test {
         tablet.holdMs = 1000;
         device_.reset(simtest::StartDevice(tablet, Pause(kSetUpPauseMs) + script));
         ASSERT_TRUE(device_->Started());
-        service_ = std::make_unique<Child>("\"" + simtest::ProgramPath("ktpen-sim.exe") + "\" -d");
+        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
         ASSERT_TRUE(service_->Started());
         ASSERT_NE(rawwintab::WaitForServer(10000), 0u);
         HANDLE mapping =
@@ -187,17 +188,91 @@ TEST_F(WintabClient, OurLibraryIsLoadedWithEveryStandardOrdinal) {
     const struct {
         const char* name;
         int ordinal;
-    } exports[] = {{"WTInfoA", 20},    {"WTOpenA", 21},        {"WTClose", 22},        {"WTPacketsGet", 23},
-                   {"WTPacket", 24},   {"WTEnable", 40},       {"WTOverlap", 41},      {"WTConfig", 60},
-                   {"WTGetA", 61},     {"WTSetA", 62},         {"WTExtGet", 63},       {"WTExtSet", 64},
-                   {"WTSave", 65},     {"WTRestore", 66},      {"WTPacketsPeek", 80},  {"WTDataGet", 81},
-                   {"WTDataPeek", 82}, {"WTQueueSizeGet", 84}, {"WTQueueSizeSet", 85}, {"WTInfoW", 1020},
-                   {"WTOpenW", 1021},  {"WTGetW", 1061},       {"WTSetW", 1062},       {"WTPzFocus", 911}};
+    } exports[] = {{"WTInfoA", 20},
+                   {"WTOpenA", 21},
+                   {"WTClose", 22},
+                   {"WTPacketsGet", 23},
+                   {"WTPacket", 24},
+                   {"WTEnable", 40},
+                   {"WTOverlap", 41},
+                   {"WTConfig", 60},
+                   {"WTGetA", 61},
+                   {"WTSetA", 62},
+                   {"WTExtGet", 63},
+                   {"WTExtSet", 64},
+                   {"WTSave", 65},
+                   {"WTRestore", 66},
+                   {"WTPacketsPeek", 80},
+                   {"WTDataGet", 81},
+                   {"WTDataPeek", 82},
+                   {"WTQueueSizeGet", 84},
+                   {"WTQueueSizeSet", 85},
+                   {"WTInfoW", 1020},
+                   {"WTOpenW", 1021},
+                   {"WTGetW", 1061},
+                   {"WTSetW", 1062},
+                   {"WTPzFocus", 911},
+                   {"WTQueuePacketsEx", 200},
+                   {"WTMgrOpen", 100},
+                   {"WTMgrClose", 101},
+                   {"WTMgrContextEnum", 120},
+                   {"WTMgrContextOwner", 121},
+                   {"WTMgrDefContext", 122},
+                   {"WTMgrDeviceConfig", 140},
+                   {"WTMgrExt", 180},
+                   {"WTMgrCsrEnable", 181},
+                   {"WTMgrCsrButtonMap", 182},
+                   {"WTMgrCsrPressureBtnMarks", 183},
+                   {"WTMgrCsrPressureResponse", 184},
+                   {"WTMgrCsrExt", 185},
+                   {"WTMgrCsrPressureBtnMarksEx", 201},
+                   {"WTMgrConfigReplaceExA", 202},
+                   {"WTMgrPacketHookExA", 203},
+                   {"WTMgrPacketUnhook", 204},
+                   {"WTMgrPacketHookNext", 205},
+                   {"WTMgrDefContextEx", 206},
+                   {"WTMgrConfigReplaceExW", 1202},
+                   {"WTMgrPacketHookExW", 1203}};
     for (const auto& e : exports) {
         FARPROC byName = GetProcAddress(api_.module, e.name);
         EXPECT_NE(byName, nullptr) << e.name;
         EXPECT_EQ(byName, GetProcAddress(api_.module, MAKEINTRESOURCEA(e.ordinal))) << e.name;
     }
+}
+
+// Programs that look up the manager functions at start: a manager handle opens, its default contexts
+// read as WTInfo describes them, and what needs a manager program is refused.
+TEST_F(WintabClient, ManagerFunctionsOpenAHandleAndAnswerTheDefaultContexts) {
+    typedef struct HMGR__* HMGR;
+    const auto mgrOpen = api_.Find<HMGR(WINAPI*)(HWND, UINT)>("WTMgrOpen");
+    const auto mgrClose = api_.Find<BOOL(WINAPI*)(HMGR)>("WTMgrClose");
+    const auto defContext = api_.Find<HCTX(WINAPI*)(HMGR, BOOL)>("WTMgrDefContext");
+    const auto defContextEx = api_.Find<HCTX(WINAPI*)(HMGR, UINT, BOOL)>("WTMgrDefContextEx");
+    const auto deviceConfig = api_.Find<UINT(WINAPI*)(HMGR, UINT, HWND)>("WTMgrDeviceConfig");
+    const auto csrEnable = api_.Find<BOOL(WINAPI*)(HMGR, UINT, BOOL)>("WTMgrCsrEnable");
+    ASSERT_TRUE(mgrOpen && mgrClose && defContext && defContextEx && deviceConfig && csrEnable);
+    HMGR manager = mgrOpen(window_, wintab::WT_DEFBASE);
+    ASSERT_NE(manager, nullptr);
+    UINT managers = 0;
+    api_.Info(WTI_STATUS, STA_MANAGERS, &managers);
+    EXPECT_EQ(managers, 1u);
+    for (BOOL system : {FALSE, TRUE}) {
+        wintab::LOGCONTEXTA described{}, got{};
+        api_.Info(system ? WTI_DEFSYSCTX : WTI_DEFCONTEXT, 0, &described);
+        HCTX context = defContext(manager, system);
+        ASSERT_NE(context, nullptr);
+        EXPECT_EQ(defContextEx(manager, 0, system), context);
+        ASSERT_TRUE(api_.GetContext(context, &got));
+        EXPECT_EQ(std::memcmp(&got, &described, sizeof got), 0) << "system " << system;
+        EXPECT_FALSE(api_.Enable(context, TRUE)) << "read-only";
+        EXPECT_FALSE(api_.Close(context));
+    }
+    EXPECT_EQ(defContextEx(manager, 1, TRUE), nullptr) << "one device";
+    EXPECT_EQ(deviceConfig(manager, 0, window_), 0u);
+    EXPECT_FALSE(csrEnable(manager, 1, FALSE));
+    EXPECT_TRUE(mgrClose(manager));
+    EXPECT_FALSE(mgrClose(manager));
+    EXPECT_EQ(defContext(manager, TRUE), nullptr) << "closed handle";
 }
 
 TEST_F(WintabClient, DeviceAndCursorsAreDescribedWithoutAService) {
@@ -291,6 +366,116 @@ TEST_F(WintabClient, StrokeArrivesInTheProgramsFormatWithThePressureCurveOfEachM
     for (size_t i = 0; i < received_.proximity.size(); ++i)
         EXPECT_EQ(received_.proximity[i], i % 2 == 0 ? 0x10001 : 0x10000) << "proximity message " << i;
     EXPECT_EQ(received_.proximity.size() % 2, 0u) << "the pen is gone at the end";
+}
+
+// A toolkit's client on a system context: on the enter it takes the session's first packet to learn the
+// cursor (WTPacketsGet of one), it drops packets while it knows no device and forgets the device on the
+// leave. Every session reaches it whole, in pixels of the screen.
+struct ToolkitClient {
+    const Wintab* api = nullptr;
+    HCTX context = nullptr;
+    std::string log;  // E enter, L leave, C cursor change, P packet, in arrival order
+    UINT device = 0;  // the session's cursor, 0 while none is known
+    int dropped = 0;
+    std::vector<UINT> sessionCursors;
+    std::vector<Packet> drawn;
+};
+ToolkitClient* g_toolkit = nullptr;
+
+LRESULT CALLBACK ToolkitWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ToolkitClient* t = g_toolkit;
+    if (t == nullptr || message < wintab::WT_DEFBASE || message > wintab::WT_DEFBASE + kMsgCsrChange)
+        return DefWindowProcA(window, message, wParam, lParam);
+    Packet packet{};
+    if (message == wintab::WT_DEFBASE + kMsgProximity) {
+        t->log += LOWORD(lParam) ? 'E' : 'L';
+        t->device = 0;
+        if (LOWORD(lParam) && t->api->PacketsGet(t->context, 1, &packet) == 1) {
+            t->device = packet.cursor;
+            t->sessionCursors.push_back(packet.cursor);
+            t->drawn.push_back(packet);
+        }
+    } else if (message == wintab::WT_DEFBASE + kMsgCsrChange) {
+        t->log += 'C';
+    } else if (message == wintab::WT_DEFBASE + kMsgPacket) {
+        t->log += 'P';
+        if (t->device == 0)
+            ++t->dropped;
+        else if (t->api->PacketBySerial(t->context, static_cast<UINT>(wParam), &packet))
+            t->drawn.push_back(packet);
+    }
+    return 0;
+}
+
+TEST_F(WintabClient, AToolkitClientGetsEachSessionWholeWithItsCursorAndPixels) {
+    const std::string pen = Glide(kHover, 2000, 3000, 3) + Glide(kTip, 2120, 3000, 8, 300) +
+                            Glide(kHover, 2440, 3000, 2) + Report8(0, 0, 0, 0);
+    const std::string eraser =
+        Glide(kEraserHover, 5000, 3000, 3) + Glide(kEraserDown, 5120, 3000, 4, 400) + Report8(0, 0, 0, 0);
+    StartServiceWithTablet(pen + Pause(300) + eraser + Pause(300) + pen);
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ToolkitWindow;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ToolkitClientWindow";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "toolkit", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                                  nullptr, windowClass.hInstance, nullptr);
+    ToolkitClient toolkit;
+    toolkit.api = &api_;
+    g_toolkit = &toolkit;
+    wintab::LOGCONTEXTA context{};
+    ASSERT_EQ(api_.Info(WTI_DEFSYSCTX, 0, &context), sizeof context);
+    context.lcOptions |= wintab::CXO_MESSAGES | wintab::CXO_CSRMESSAGES;
+    context.lcPktData = context.lcMoveMask = kPacketData;
+    context.lcPktMode = 0;
+    toolkit.context = api_.Open(window, &context, TRUE);
+    ASSERT_NE(toolkit.context, nullptr);
+    ASSERT_TRUE(api_.QueueSizeSet(toolkit.context, 32));
+    Pump([&] { return DeviceDone(); }, 30000);
+    Pump([] { return false; }, 500);  // the last messages
+    g_toolkit = nullptr;
+    api_.Close(toolkit.context);
+    DestroyWindow(window);
+
+    EXPECT_EQ(toolkit.dropped, 0) << toolkit.log;
+    // Every packet inside a session: enter and cursor change first, the leave last.
+    bool in = false;
+    for (size_t i = 0; i < toolkit.log.size(); ++i) {
+        const char m = toolkit.log[i];
+        if (m == 'E') {
+            EXPECT_FALSE(in) << "enter twice at " << i << " of " << toolkit.log;
+            EXPECT_EQ(toolkit.log.substr(i, 2), "EC") << i << " of " << toolkit.log;
+        }
+        if (m == 'L') EXPECT_TRUE(in) << "leave outside a session at " << i << " of " << toolkit.log;
+        if (m == 'P') EXPECT_TRUE(in) << "packet outside a session at " << i << " of " << toolkit.log;
+        in = m == 'L' ? false : m == 'E' ? true : in;
+    }
+    EXPECT_FALSE(in) << "the pen is gone at the end";
+    EXPECT_NE(std::find(toolkit.sessionCursors.begin(), toolkit.sessionCursors.end(), kPenCursor),
+              toolkit.sessionCursors.end());
+    EXPECT_NE(std::find(toolkit.sessionCursors.begin(), toolkit.sessionCursors.end(), kEraserCursor),
+              toolkit.sessionCursors.end());
+    // Pixels of the virtual desktop, Y upwards from its bottom edge: the tablet's Y 3000 is one row.
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    int tips = 0, erasing = 0;
+    for (const Packet& p : toolkit.drawn) {
+        if (p.buttons != 1) continue;
+        EXPECT_GT(p.pressure, 0u);
+        EXPECT_EQ(p.y, top + height - 3000 * height / 7422);
+        if (p.cursor == kPenCursor) {
+            ++tips;
+            EXPECT_GE(p.x, left + 2000 * width / 10206);
+            EXPECT_LE(p.x, left + 2440 * width / 10206);
+        } else {
+            ++erasing;
+            EXPECT_EQ(p.orientation.orAltitude < 0, true) << "the eraser end points down";
+            EXPECT_GE(p.x, left + 5000 * width / 10206);
+            EXPECT_LE(p.x, left + 5280 * width / 10206);
+        }
+    }
+    EXPECT_GE(tips, 12);
+    EXPECT_GE(erasing, 3);
 }
 
 // Two contexts of one program polled without messages: the top one gets the packets, WTOverlap and

@@ -9,6 +9,7 @@
 
 #include "process_footprint.h"
 #include "raw_wintab_client.h"
+#include "service_control.h"
 #include "sim_tablet_harness.h"
 
 namespace {
@@ -16,30 +17,12 @@ namespace {
 using rawwintab::MessageWindow;
 using rawwintab::PumpUntil;
 using rawwintab::RawClient;
-using simtest::Child;
-using simtest::DeviceSpec;
-using simtest::Report8;
+using namespace simtest;
 
-constexpr unsigned kTip = 0x91;
-constexpr unsigned kHover = 0x90;
-constexpr unsigned kEraserHover = 0xB0;
-constexpr unsigned kEraserDown = 0xB1;
-constexpr unsigned kOwnLeaveProduct = 0x8201;
 constexpr DWORD kCommandTimeoutMs = 3000;
 // Scripts start with this pause, in which the test connects its clients; it must finish well within.
 constexpr DWORD kSetUpPauseMs = 2500;
 constexpr DWORD kSetUpBudgetMs = 1500;
-
-// Hover or a stroke that moves 40 units per report, so that every report makes a packet.
-std::string Glide(unsigned status, unsigned x, unsigned y, int count, unsigned pressure = 0) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += Report8(status, x + 40 * i, y, pressure);
-    return text;
-}
-
-std::string Pause(DWORD ms) {
-    return "wait " + std::to_string(ms) + "\n";
-}
 
 const std::string kLeave = Report8(0, 0, 0, 0);
 
@@ -54,7 +37,7 @@ class WintabServer : public ::testing::Test {
     }
 
     void StartService() {
-        service_ = std::make_unique<Child>("\"" + simtest::ProgramPath("ktpen-sim.exe") + "\" -d");
+        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
         ASSERT_TRUE(service_->Started());
         serviceId_ = rawwintab::WaitForServer(10000);
         ASSERT_NE(serviceId_, 0u) << "the service published no control block";
@@ -278,25 +261,12 @@ TEST_F(WintabServer, ClientsThatCloseOrAreKilledLeaveNoThreadOrHandleBehind) {
     CloseHandle(service);
 }
 
-DWORD ServiceState(SC_HANDLE service) {
-    SERVICE_STATUS status{};
-    return QueryServiceStatus(service, &status) ? status.dwCurrentState : 0;
-}
-
-bool WaitForServiceState(SC_HANDLE service, DWORD state, DWORD timeoutMs) {
-    return PumpUntil([&] { return ServiceState(service) == state; }, timeoutMs);
-}
-
 // Through the service manager, so that the stop request takes the service's own way down: the service
 // waits for the listener and every client thread before it releases their blocks.
 TEST_F(WintabServer, StopWithClientsConnectedReachesStopped) {
-    SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
-    ASSERT_NE(manager, nullptr);
-    const std::string path = simtest::ProgramPath("ktpen-sim.exe");
-    SC_HANDLE service = CreateServiceA(manager, "PzSuperPowerTablet", "PzSuperPowerTablet", SERVICE_ALL_ACCESS,
-                                       SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START, SERVICE_ERROR_NORMAL,
-                                       path.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(service, nullptr) << "the service is installed already";
+    InstalledService installed;
+    SC_HANDLE service = installed.Handle();
+    ASSERT_NE(service, nullptr) << "the service cannot be installed, or is installed already";
     EXPECT_TRUE(::StartServiceA(service, 0, nullptr));
     EXPECT_NE(rawwintab::WaitForServer(10000), 0u);
     RawClient& enabled = Connect();
@@ -306,9 +276,7 @@ TEST_F(WintabServer, StopWithClientsConnectedReachesStopped) {
     SERVICE_STATUS status{};
     EXPECT_TRUE(ControlService(service, SERVICE_CONTROL_STOP, &status));
     EXPECT_TRUE(WaitForServiceState(service, SERVICE_STOPPED, 5000)) << "state " << ServiceState(service);
-    EXPECT_TRUE(DeleteService(service));
-    CloseServiceHandle(service);
-    CloseServiceHandle(manager);
+    EXPECT_TRUE(installed.Remove());
 }
 
 }  // namespace

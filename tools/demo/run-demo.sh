@@ -134,7 +134,9 @@ echo "Demo summary"
 echo "  reports sent:             $reports"
 echo "  pointer events injected:  $(value pointer_events)"
 echo "  Wintab packets delivered: $(packets_delivered)"
-echo "  latency p50 / p99:        $(value pointer_p50_ms) / $(value pointer_p99_ms) ms (pen to pointer)"
+# The reports written while the pipeline paused for a pen-end flip wait out the pause: not latency.
+echo "  latency p50 / p99:        $(value pointer_p50_ms) / $(value pointer_p99_ms) ms (pen to pointer;" \
+  "$(value reports_held_by_pause) reports held by the eraser-flip pause left out)"
 echo "  pressure level set:       $(grep -E '^pressure_level=' "$work/settings.txt" 2>/dev/null | cut -d= -f2 | tr -d '\r')"
 echo "  settings program picture: $settings_picture"
 echo "  picture:                  $picture"

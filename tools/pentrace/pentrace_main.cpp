@@ -5,8 +5,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "effect_json.h"
 #include "replay_options.h"
-#include "replay_session.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ int main(int argc, char** argv) {
     if (!pz::ParseReportScript(text.str(), pz::ScriptDialect::Reports, steps, scriptError))
         return Fail("line " + std::to_string(scriptError.line) + ": " + scriptError.message);
 
-    ktpen::ReplaySession session(command.options);
-    session.Run(steps);
-    for (const ktpen::ReplayEvent& event : session.Events()) std::printf("%s\n", ktpen::FormatEventJson(event).c_str());
+    pzrig::ScriptedPipeline pipeline(command.options.setup);
+    pipeline.Play(steps);
+    pipeline.RunOn(command.options.tailMs);
+    for (const pzrig::Effect& effect : pipeline.Effects()) std::printf("%s\n", ktpen::FormatEffectJson(effect).c_str());
     return 0;
 }

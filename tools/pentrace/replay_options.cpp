@@ -39,48 +39,48 @@ const std::map<std::string, ValueOption>& ValueOptions() {
          [](const std::string& v, ReplayOptions& o) {
              long long n;
              if (!ParseInt(v, 8, 10, n) || (n != 8 && n != 10)) return false;
-             o.tablet.reportLength = static_cast<uint16_t>(n);
+             o.setup.tablet.reportLength = static_cast<uint16_t>(n);
              return true;
          }},
         {"--pressure-max",
          [](const std::string& v, ReplayOptions& o) {
              long long n;
              if (!ParseInt(v, 511, 1023, n) || (n != 511 && n != 1023)) return false;
-             o.tablet.pressureMaximum = static_cast<uint16_t>(n);
+             o.setup.tablet.pressureMaximum = static_cast<uint16_t>(n);
              return true;
          }},
         {"--own-leave",
          [](const std::string& v, ReplayOptions& o) {
              long long n;
              if (!ParseInt(v, 0, 1, n)) return false;
-             o.tablet.ownLeaveReport = n == 1;
+             o.setup.tablet.ownLeaveReport = n == 1;
              return true;
          }},
         {"--area",
          [](const std::string& v, ReplayOptions& o) {
              std::vector<long long> a;
              if (!ParseList(v, 4, 0, 65535, a)) return false;
-             o.area = {static_cast<uint16_t>(a[0]), static_cast<uint16_t>(a[1]), static_cast<uint16_t>(a[2]),
-                       static_cast<uint16_t>(a[3])};
+             o.setup.settings.area = {static_cast<uint16_t>(a[0]), static_cast<uint16_t>(a[1]),
+                                      static_cast<uint16_t>(a[2]), static_cast<uint16_t>(a[3])};
              return true;
          }},
         {"--pressure-level",
          [](const std::string& v, ReplayOptions& o) {
              long long n;
              if (!ParseInt(v, 0, 65535, n)) return false;
-             o.pressureLevel = static_cast<uint16_t>(n);
+             o.setup.settings.pressureLevel = static_cast<uint16_t>(n);
              return true;
          }},
         {"--context",
          [](const std::string& v, ReplayOptions& o) {
              std::vector<long long> c;
              if (!ParseList(v, 5, INT32_MIN, UINT32_MAX, c)) return false;
-             o.withContext = true;
-             o.contextOptions = static_cast<uint32_t>(c[0]);
-             o.outOrgX = static_cast<int32_t>(c[1]);
-             o.outOrgY = static_cast<int32_t>(c[2]);
-             o.outExtX = static_cast<int32_t>(c[3]);
-             o.outExtY = static_cast<int32_t>(c[4]);
+             o.setup.withContext = true;
+             o.setup.context.options = static_cast<uint32_t>(c[0]);
+             o.setup.context.outOrgX = static_cast<int32_t>(c[1]);
+             o.setup.context.outOrgY = static_cast<int32_t>(c[2]);
+             o.setup.context.outExtX = static_cast<int32_t>(c[3]);
+             o.setup.context.outExtY = static_cast<int32_t>(c[4]);
              return true;
          }},
         {"--tail",
@@ -101,9 +101,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& command
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--no-settings") {
-            command.options.withSettings = false;
+            command.options.setup.withSettings = false;
         } else if (arg == "--position-window") {
-            command.options.positionWindow = true;
+            command.options.setup.settings.positionWindow = kReplayPositionWindow;
         } else if (arg == "--disabled") {
             disabled = true;
         } else if (ValueOptions().count(arg)) {
@@ -122,11 +122,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& command
             return false;
         }
     }
-    if (disabled && !command.options.withContext) {
+    if (disabled && !command.options.setup.withContext) {
         error = "--disabled needs --context";
         return false;
     }
-    command.options.contextDisabled = disabled;
+    command.options.setup.context.enabled = !disabled;
     return true;
 }
 

@@ -4,9 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "replay_session.h"
+#include "scripted_pipeline.h"
 
 namespace ktpen {
+
+// Window handles the simulated blocks carry.
+constexpr uint32_t kReplayPositionWindow = 0x1000;
+constexpr uint32_t kReplayClientWindow = 0x2000;
+
+struct ReplayOptions {
+    ReplayOptions() { setup.context.clientWindow = kReplayClientWindow; }
+    pzrig::PipelineSetup setup;
+    uint32_t tailMs = 1000;  // how long the replay runs on after the last report
+};
 
 struct CommandLine {
     ReplayOptions options;

@@ -7,51 +7,49 @@
 
 #include "packet_builder.h"
 #include "quiet_port.h"
-#include "replay_session.h"
+#include "scripted_pipeline.h"
 
 namespace {
 
 using namespace ktpen;
-using Kind = ReplayEvent::Kind;
+using pzrig::Effect;
+using pzrig::OfKind;
+using pzrig::PipelineSetup;
+using Kind = Effect::Kind;
 
 constexpr uint32_t kSystemAndMessages = wintab::CXO_SYSTEM | wintab::CXO_MESSAGES;
 
-ReplayOptions WithContext(uint32_t lcOptions = kSystemAndMessages) {
-    ReplayOptions options;
-    options.withContext = true;
-    options.contextOptions = lcOptions;
-    options.outExtX = 10206;
-    options.outExtY = 7422;
-    options.tailMs = 0;
-    return options;
+constexpr uint32_t kPositionWindow = 0x1000;
+
+PipelineSetup WithContext(uint32_t lcOptions = kSystemAndMessages) {
+    PipelineSetup setup;
+    setup.withContext = true;
+    setup.context.options = lcOptions;
+    setup.context.outExtX = 10206;
+    setup.context.outExtY = 7422;
+    setup.context.clientWindow = 0x2000;
+    return setup;
 }
 
-std::vector<ReplayEvent> Replay(const ReplayOptions& options, const std::string& script) {
+std::vector<Effect> Replay(const PipelineSetup& setup, const std::string& script) {
     std::vector<pz::ScriptStep> steps;
     pz::ScriptError error;
     EXPECT_TRUE(pz::ParseReportScript(script, pz::ScriptDialect::Reports, steps, error)) << error.message;
-    ReplaySession session(options);
-    session.Run(steps);
-    return session.Events();
+    pzrig::ScriptedPipeline pipeline(setup);
+    pipeline.Play(steps);
+    return pipeline.Effects();
 }
 
-std::vector<ReplayEvent> OfKind(const std::vector<ReplayEvent>& events, Kind kind) {
-    std::vector<ReplayEvent> out;
-    for (const ReplayEvent& e : events)
-        if (e.kind == kind) out.push_back(e);
-    return out;
-}
-
-std::vector<ReplayEvent> Posts(const std::vector<ReplayEvent>& events, uint32_t message) {
-    std::vector<ReplayEvent> out;
-    for (const ReplayEvent& e : OfKind(events, Kind::Post))
+std::vector<Effect> Posts(const std::vector<Effect>& events, uint32_t message) {
+    std::vector<Effect> out;
+    for (const Effect& e : OfKind(events, Kind::Post))
         if (e.message == message) out.push_back(e);
     return out;
 }
 
 TEST(PenPipeline, RepeatedSampleMovesNothingButStillReportsThePosition) {
-    ReplayOptions options = WithContext();
-    options.positionWindow = true;
+    PipelineSetup options = WithContext();
+    options.settings.positionWindow = kPositionWindow;
     const auto events = Replay(options, "01 90 10 27 00 10 00 00\n01 90 10 27 00 10 00 00\n");
     EXPECT_EQ(OfKind(events, Kind::Pointer).size(), 1u);
     EXPECT_EQ(Posts(events, 0x7FFA).size(), 2u);
@@ -95,16 +93,16 @@ TEST(PenPipeline, OptionsZeroPostNoPacketMessages) {
 }
 
 TEST(PenPipeline, DisabledContextGetsNothing) {
-    ReplayOptions options = WithContext();
-    options.contextDisabled = true;
+    PipelineSetup options = WithContext();
+    options.context.enabled = false;
     const auto events = Replay(options, "01 90 10 27 00 10 00 00\n01 91 20 27 00 10 00 02\n");
     EXPECT_TRUE(OfKind(events, Kind::Packet).empty());
     EXPECT_EQ(OfKind(events, Kind::Pointer).size(), 2u);
 }
 
 TEST(PenPipeline, ZeroWidthAreaMakesNoEventAndNoPacket) {
-    ReplayOptions options = WithContext();
-    options.area = {5000, 0, 5000, 7422};
+    PipelineSetup options = WithContext();
+    options.settings.area = {5000, 0, 5000, 7422};
     const auto events = Replay(options, "01 90 88 13 00 10 00 00\n01 91 88 13 00 10 00 02\n");
     EXPECT_TRUE(OfKind(events, Kind::Pointer).empty());
     EXPECT_TRUE(OfKind(events, Kind::Packet).empty());
@@ -112,17 +110,17 @@ TEST(PenPipeline, ZeroWidthAreaMakesNoEventAndNoPacket) {
 
 // Position of one packet built at tablet (x, y) for a context with the given output extents.
 wintab::PACKET PacketAt(uint16_t x, uint16_t y, int32_t extX, int32_t extY, int32_t orgX = 0, int32_t orgY = 0) {
-    pz::WintabContextBlock context{};
-    context.Enabled = 1;
-    context.Context.lcOutOrgX = orgX;
-    context.Context.lcOutOrgY = orgY;
-    context.Context.lcOutExtX = extX;
-    context.Context.lcOutExtY = extY;
+    pzrig::ContextOptions options;
+    options.outOrgX = orgX;
+    options.outOrgY = orgY;
+    options.outExtX = extX;
+    options.outExtY = extY;
+    const auto context = pzrig::MakeContextBlock(options);
     const uint8_t record[14] = {1, 0x90};
-    QuietPort port;
+    pzrig::QuietPort port;
     PacketBuilder builder;
-    builder.BuildPacket(&context, x, y, 0, record, 0, PacketEnvironment{port, 100, 1023, false});
-    return context.PacketQueue[0].Packet;
+    builder.BuildPacket(context.get(), x, y, 0, record, 0, PacketEnvironment{port, 100, 1023, false});
+    return context->PacketQueue[0].Packet;
 }
 
 TEST(PacketValues, CoordinatesFollowTheContextAxes) {
@@ -145,7 +143,7 @@ TEST(PacketValues, CoordinatesFollowTheContextAxes) {
 }
 
 TEST(PenPipeline, EraserPacketsCarryCursorTwoAndNegativeAltitude) {
-    ReplayOptions options = WithContext();
+    PipelineSetup options = WithContext();
     options.tablet.reportLength = 10;
     const auto packets = OfKind(Replay(options, "02 b0 13 88 0b b8 00 20 40 00\n"), Kind::Packet);
     ASSERT_FALSE(packets.empty());
@@ -155,7 +153,7 @@ TEST(PenPipeline, EraserPacketsCarryCursorTwoAndNegativeAltitude) {
 }
 
 TEST(PenPipeline, PacketsCarryTheTiltOfTenByteReports) {
-    ReplayOptions options = WithContext();
+    PipelineSetup options = WithContext();
     options.tablet.reportLength = 10;
     // Tilt X 0 (leaning fully left), Y upright: azimuth 270 degrees, altitude 30 degrees.
     const auto tip = OfKind(Replay(options, "02 90 13 88 0b b8 00 00 40 00\n"), Kind::Packet);
@@ -173,8 +171,8 @@ TEST(PenPipeline, PacketsCarryTheTiltOfTenByteReports) {
 }
 
 TEST(PenPipeline, PressureLevelComesFromTheBlockForEveryPacket) {
-    ReplayOptions options = WithContext();
-    options.pressureLevel = 200;
+    PipelineSetup options = WithContext();
+    options.settings.pressureLevel = 200;
     // Raw 545 on a 1023 tablet scales to 524; the curve of level 200 gives 524 x 524 / 1023.
     const auto packets = OfKind(Replay(options, "01 90 10 27 00 10 00 00\n01 91 12 27 00 10 21 02\n"), Kind::Packet);
     ASSERT_EQ(packets.size(), 3u);
@@ -184,7 +182,7 @@ TEST(PenPipeline, PressureLevelComesFromTheBlockForEveryPacket) {
 TEST(PenPipeline, HoveringPacketsHaveNoPressure) {
     const auto packets =
         OfKind(Replay(WithContext(), "01 90 10 27 00 10 00 03\n01 90 20 27 00 10 00 03\n"), Kind::Packet);
-    for (const ReplayEvent& e : packets) EXPECT_EQ(e.packet.pkNormalPressure, 0u);
+    for (const Effect& e : packets) EXPECT_EQ(e.packet.pkNormalPressure, 0u);
 }
 
 TEST(PacketQueue, SixtyFifthPacketDropsTheFirst) {

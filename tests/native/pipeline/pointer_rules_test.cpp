@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "pointer_injector.h"
-#include "quiet_port.h"
+#include "recording_platform.h"
 #include "tablet_mapping.h"
 
 namespace {
@@ -17,13 +17,15 @@ struct SentEvent {
     bool operator==(const SentEvent& o) const { return flags == o.flags && dx == o.dx && dy == o.dy; }
 };
 
-class RecordingPort : public QuietPort {
-  public:
+using RecordingPort = pzrig::RecordingPlatform;
+
+// The pointer events a platform was given.
+std::vector<SentEvent> Sent(const RecordingPort& port) {
     std::vector<SentEvent> sent;
-    void PointerEvent(uint32_t flags, int32_t dx, int32_t dy, const LastSentState&) override {
-        sent.push_back({flags, dx, dy});
-    }
-};
+    for (const pzrig::Effect& e : pzrig::OfKind(port.Effects(), pzrig::Effect::Kind::Pointer))
+        sent.push_back({e.flags, e.dx, e.dy});
+    return sent;
+}
 
 TEST(ScreenMapping, ActiveAreaScalesToTheDesktop) {
     const pz::ActiveArea area{1000, 1000, 9000, 7000};
@@ -69,7 +71,7 @@ std::vector<SentEvent> Drive(std::initializer_list<uint8_t> buttons, PointerInje
         injector.MapAndInject(&area, 5103, 3711, b, previous, cursor, LastSentState{}, port);
         previous = b;
     }
-    return port.sent;
+    return Sent(port);
 }
 
 TEST(PointerRules, ButtonTransitions) {
@@ -99,7 +101,7 @@ TEST(PointerRules, LeavingWithTheSideButtonLeavesARightReleaseForTheNextTipDown)
     ASSERT_TRUE(injector.RightButtonDown());
     RecordingPort port;
     injector.ReleaseOnLeave(2, LastSentState{}, port);
-    EXPECT_EQ(port.sent, (std::vector<SentEvent>{{kRightUpAbsolute, 0, 0}}));
+    EXPECT_EQ(Sent(port), (std::vector<SentEvent>{{kRightUpAbsolute, 0, 0}}));
     EXPECT_TRUE(injector.RightButtonDown());
     const auto next = Drive({1}, injector);
     EXPECT_EQ(next, (std::vector<SentEvent>{{kRightUp, 0, 0}, {kLeftDown, 32768, 32768}}));
@@ -111,7 +113,7 @@ TEST(PointerRules, LeavingWithTheTipReleasesTheLeftButton) {
     RecordingPort port;
     injector.ReleaseOnLeave(1, LastSentState{}, port);
     injector.ReleaseOnLeave(0, LastSentState{}, port);
-    EXPECT_EQ(port.sent, (std::vector<SentEvent>{{kLeftUp, 0, 0}}));
+    EXPECT_EQ(Sent(port), (std::vector<SentEvent>{{kLeftUp, 0, 0}}));
 }
 
 TEST(PointerRules, AContextHoldingThePointerSuppressesEventsButNotTheArea) {
@@ -127,8 +129,8 @@ TEST(PointerRules, TipLiftedBeyondTheAreaIsReleasedAtItsEdge) {
     EXPECT_FALSE(injector.MapAndInject(&area, 9500, 4000, 1, 1, true, {}, port)) << "drag beyond: nothing";
     EXPECT_FALSE(injector.MapAndInject(&area, 9600, 4000, 0, 1, true, {}, port)) << "lift beyond: release";
     EXPECT_FALSE(injector.MapAndInject(&area, 9600, 4000, 0, 0, true, {}, port));
-    ASSERT_EQ(port.sent.size(), 2u);
-    EXPECT_EQ(port.sent[1], (SentEvent{kLeftUp, 65535, 32768}));
+    ASSERT_EQ(Sent(port).size(), 2u);
+    EXPECT_EQ(Sent(port)[1], (SentEvent{kLeftUp, 65535, 32768}));
 }
 
 }  // namespace

@@ -5,17 +5,19 @@
 
 #include "pen_pipeline.h"
 #include "pointer_injector.h"
-#include "quiet_port.h"
+#include "recording_platform.h"
 
 namespace {
 
 using namespace ktpen;
 
-class SystemEventPort : public QuietPort {
-  public:
-    std::vector<uint32_t> systemEvents;
-    void SystemMouseEvent(uint32_t flags, int32_t, int32_t) override { systemEvents.push_back(flags); }
-};
+// The flags of the system's mouse_event calls a platform was given.
+std::vector<uint32_t> SystemEventFlags(const pzrig::RecordingPlatform& port) {
+    std::vector<uint32_t> flags;
+    for (const pzrig::Effect& e : pzrig::OfKind(port.Effects(), pzrig::Effect::Kind::MouseEvent))
+        flags.push_back(e.flags);
+    return flags;
+}
 
 struct LossCase {
     const char* name;
@@ -26,7 +28,7 @@ struct LossCase {
 class TabletLoss : public ::testing::TestWithParam<LossCase> {};
 
 TEST_P(TabletLoss, ReleasesWhatThePenHeldOnce) {
-    SystemEventPort port;
+    pzrig::RecordingPlatform port;
     PenPipeline pipeline(port);
     pipeline.OnTabletOpened({8, 1023, true});
     pipeline.StartReading();
@@ -39,7 +41,7 @@ TEST_P(TabletLoss, ReleasesWhatThePenHeldOnce) {
     }
     pipeline.OnTabletLost();
     pipeline.OnTabletLost();  // the service stopping after the loss releases nothing twice
-    EXPECT_EQ(port.systemEvents, GetParam().released);
+    EXPECT_EQ(SystemEventFlags(port), GetParam().released);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pen, TabletLoss,

@@ -4,12 +4,12 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <cstring>
 #include <future>
 #include <memory>
 #include <mutex>
 
 #include "pen_pipeline.h"
+#include "pipeline_blocks.h"
 #include "quiet_port.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using namespace ktpen;
 
 // Holds the reader inside its first WT_PACKET post, that is in the middle of a report, until released.
-class HeldPort : public QuietPort {
+class HeldPort : public pzrig::QuietPort {
   public:
     void Post(PostTarget, uint32_t, uint32_t message, uint32_t, uint32_t) override {
         if (message != wintab::WT_PACKET) return;
@@ -44,15 +44,19 @@ class HeldPort : public QuietPort {
     bool released_ = false;
 };
 
+// A client that takes packet messages but not the system cursor.
+pzrig::ContextOptions MessagesOnly() {
+    pzrig::ContextOptions options;
+    options.options = wintab::CXO_MESSAGES;
+    options.outExtX = 10206;
+    options.outExtY = 7422;
+    options.clientWindow = 0x1234;
+    return options;
+}
+
 class Handover : public ::testing::Test {
   protected:
-    Handover() : pipeline(port), block(std::make_unique<pz::WintabContextBlock>()) {
-        std::memset(block.get(), 0, sizeof *block);
-        block->Enabled = 1;
-        block->ClientWindow = 0x1234;
-        block->Context.lcOptions = wintab::CXO_MESSAGES;
-        block->Context.lcOutExtX = 10206;
-        block->Context.lcOutExtY = 7422;
+    Handover() : pipeline(port), block(pzrig::MakeContextBlock(MessagesOnly())) {
         pipeline.SetCurrentContext(block.get());
         pipeline.StartReading();
     }

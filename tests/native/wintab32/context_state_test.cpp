@@ -17,12 +17,23 @@ wintab::PACKET Packet(uint32_t serial, uint32_t cursor, int32_t x, uint32_t butt
     return p;
 }
 
-TEST(ContextState, QueuesEachNewPacketOnceAndMarksTheEraser) {
+// Every packet the service announced, copied once: the copies overlap as the shared queue does.
+std::vector<wt32::ProgramMessage> Announce(wt32::ContextState& state, const std::vector<wintab::PACKET>& snapshot,
+                                           int announcements) {
+    std::vector<wt32::ProgramMessage> out;
+    state.Accept(snapshot);
+    for (int n = 0; n < announcements; ++n) state.OnServicePacket(out);
+    return out;
+}
+
+TEST(ContextState, QueuesEachAnnouncedPacketOnceAndMarksTheEraser) {
     wintab::LOGCONTEXTA context{};
     wt32::ContextState state(context);
     const std::vector<wintab::PACKET> first{Packet(0, 1, 10, 0), Packet(1, 2, 20, 1)};
-    EXPECT_EQ(state.Accept(first), (std::vector<uint32_t>{0, 1}));
-    EXPECT_TRUE(state.Accept(first).empty());
+    EXPECT_EQ(Announce(state, first, 1).size(), 2u) << "the enter and the first packet";
+    EXPECT_EQ(state.Queue().Size(), 1u) << "the second packet waits for its announcement";
+    EXPECT_EQ(Announce(state, first, 1).size(), 1u);
+    EXPECT_TRUE(Announce(state, first, 0).empty());
     EXPECT_EQ(state.NewestSerial(), 1u);
     const auto queued = state.Queue().Peek(8);
     ASSERT_EQ(queued.size(), 2u);
@@ -30,13 +41,22 @@ TEST(ContextState, QueuesEachNewPacketOnceAndMarksTheEraser) {
     EXPECT_NE(queued[1].pkStatus & wt32::TPS_INVERT, 0u);
 }
 
+TEST(ContextState, CountsAnnouncementsFromTheSerialNumberTheConnectionStartedAt) {
+    wintab::LOGCONTEXTA context{};
+    wt32::ContextState state(context);
+    state.Start(40);
+    Announce(state, {Packet(40, 1, 10, 0), Packet(41, 1, 20, 0)}, 1);
+    ASSERT_EQ(state.Queue().Size(), 1u);
+    EXPECT_EQ(state.NewestSerial(), 40u);
+}
+
 TEST(ContextState, RelativeFieldsFollowThePreviousPacketEvenAfterItWasTaken) {
     wintab::LOGCONTEXTA context{};
     context.lcPktMode = wintab::PK_X | wintab::PK_BUTTONS;
     wt32::ContextState state(context);
-    state.Accept({Packet(0, 1, 100, 0)});
+    Announce(state, {Packet(0, 1, 100, 0)}, 1);
     state.Queue().Take(8);
-    state.Accept({Packet(0, 1, 100, 0), Packet(1, 1, 130, 1)});
+    Announce(state, {Packet(0, 1, 100, 0), Packet(1, 1, 130, 1)}, 1);
     const auto queued = state.Queue().Take(8);
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0].pkX, 30);
@@ -51,7 +71,7 @@ TEST(ContextState, TheOutputOriginIsAddedToEachPacket) {
     wt32::ContextState state(context);
     wintab::PACKET p = Packet(0, 1, 250, 0);
     p.pkY = 70;
-    state.Accept({p});
+    Announce(state, {p}, 1);
     const auto queued = state.Queue().Take(1);
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0].pkX, 350);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "info_answers.h"
+#include "manager_handles.h"
 #include "wintab_constants.h"
 
 namespace {
@@ -132,22 +133,48 @@ TEST(InfoAnswers, IndexZeroGivesEveryItemInOrder) {
     EXPECT_GE(LargestInfoAnswer(true, env), sizeof(LOGCONTEXTW));
 }
 
-TEST(InfoAnswers, DefaultContextsDifferOnlyInTheSystemOptionAndName) {
+// The system context's output is the virtual desktop in pixels (Y upwards, as in every Wintab context);
+// the digitizing context's stays in tablet units. Both take the whole tablet as input.
+TEST(InfoAnswers, TheSystemContextOutputsPixelsAndTheDigitizingContextTabletUnits) {
     InfoEnvironment env = Environment();
     env.screenLeft = -1280;
+    env.screenTop = -200;
     env.screenWidth = 2560;
+    env.screenHeight = 1224;
     const auto system = DefaultContext(true, env);
     const auto digitizing = DefaultContext(false, env);
     EXPECT_EQ(system.lcOptions, wintab::CXO_SYSTEM);
     EXPECT_EQ(digitizing.lcOptions, 0u);
-    EXPECT_EQ(system.lcInExtX, 10206);
-    EXPECT_EQ(system.lcOutExtY, 7422);
     EXPECT_EQ(system.lcMsgBase, wintab::WT_DEFBASE);
-    EXPECT_EQ(system.lcSysOrgX, -1280);
-    EXPECT_EQ(system.lcSysExtX, 2560);
+    for (const auto* context : {&system, &digitizing}) {
+        EXPECT_EQ(context->lcInOrgX, 0);
+        EXPECT_EQ(context->lcInExtX, 10206);
+        EXPECT_EQ(context->lcInExtY, 7422);
+        EXPECT_EQ(context->lcSysOrgX, -1280);
+        EXPECT_EQ(context->lcSysOrgY, -200);
+        EXPECT_EQ(context->lcSysExtX, 2560);
+        EXPECT_EQ(context->lcSysExtY, 1224);
+    }
+    EXPECT_EQ(system.lcOutOrgX, -1280);
+    EXPECT_EQ(system.lcOutOrgY, -200);
+    EXPECT_EQ(system.lcOutExtX, 2560);
+    EXPECT_EQ(system.lcOutExtY, 1224);
+    EXPECT_EQ(digitizing.lcOutOrgX, 0);
+    EXPECT_EQ(digitizing.lcOutOrgY, 0);
+    EXPECT_EQ(digitizing.lcOutExtX, 10206);
+    EXPECT_EQ(digitizing.lcOutExtY, 7422);
     const auto whole = InfoAnswer(WTI_DEFSYSCTX, 0, false, env);
     ASSERT_EQ(whole.size(), sizeof(wintab::LOGCONTEXTA));
     EXPECT_EQ(std::memcmp(whole.data(), &system, sizeof system), 0);
+    EXPECT_EQ(U32(InfoAnswer(WTI_DSCTXS, 22, false, env)), 2560u);   // CTX_OUTEXTX
+    EXPECT_EQ(U32(InfoAnswer(WTI_DDCTXS, 22, false, env)), 10206u);  // of the digitizing context
+}
+
+TEST(InfoAnswers, ManagersAreCountedAgainstTheirLimit) {
+    InfoEnvironment env = Environment();
+    env.openManagers = 2;
+    EXPECT_EQ(U32(InfoAnswer(WTI_INTERFACE, IFC_NMANAGERS, false, env)), kMaxManagers);
+    EXPECT_EQ(U32(InfoAnswer(WTI_STATUS, STA_MANAGERS, false, env)), 2u);
 }
 
 TEST(InfoAnswers, ContextFieldsByIndexFollowTheDeclarationOrder) {

@@ -1,6 +1,7 @@
 #include "sim_tablet_harness.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace simtest {
 namespace {
@@ -115,40 +116,6 @@ std::vector<KeyRecord> KeyRecorder::Injected() const {
     return result;
 }
 
-Child::Child(const std::string& commandLine) {
-    std::string line = commandLine;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        CloseHandle(process.hThread);
-        process_ = process.hProcess;
-    }
-}
-
-Child::~Child() {
-    if (process_ == nullptr) return;
-    if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
-        TerminateProcess(process_, 99);
-        WaitForSingleObject(process_, 10000);
-    }
-    CloseHandle(process_);
-}
-
-DWORD Child::Wait(DWORD timeoutMs) {
-    DWORD code = STILL_ACTIVE;
-    if (process_ != nullptr && WaitForSingleObject(process_, timeoutMs) == WAIT_OBJECT_0)
-        GetExitCodeProcess(process_, &code);
-    return code;
-}
-
-std::string ProgramPath(const char* fileName) {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string directory(path);
-    return directory.substr(0, directory.find_last_of('\\') + 1) + fileName;
-}
-
 void EnsureSettingsFile() {
     char directory[MAX_PATH];
     GetSystemDirectoryA(directory, MAX_PATH);
@@ -193,6 +160,26 @@ std::string Report8(unsigned status, unsigned x, unsigned y, unsigned pressure) 
     std::snprintf(line, sizeof line, "02 %02x %02x %02x %02x %02x %02x %02x\n", status, x & 0xFF, x >> 8, y & 0xFF,
                   y >> 8, pressure & 0xFF, pressure >> 8);
     return line;
+}
+
+std::string Glide(unsigned status, unsigned x, unsigned y, int count, unsigned pressure) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += Report8(status, x + 40 * i, y, pressure);
+    return text;
+}
+
+std::string Repeat(const std::string& line, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line;
+    return text;
+}
+
+std::string Pause(DWORD ms) {
+    return "wait " + std::to_string(ms) + "\n";
+}
+
+bool Near(const POINT& a, const POINT& b) {
+    return std::abs(a.x - b.x) <= 6 && std::abs(a.y - b.y) <= 6;
 }
 
 POINT ExpectedPoint(unsigned x, unsigned y) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
+
 namespace simtest {
 
 struct MouseRecord {
@@ -64,22 +66,6 @@ class KeyRecorder {
     HANDLE ready_ = nullptr;
 };
 
-// A child process, ended (if still running) and closed with the object.
-class Child {
-  public:
-    explicit Child(const std::string& commandLine);
-    ~Child();
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    bool Started() const { return process_ != nullptr; }
-    // Exit code, or STILL_ACTIVE when it did not end within `timeoutMs`.
-    DWORD Wait(DWORD timeoutMs);
-
-  private:
-    HANDLE process_ = nullptr;
-};
-
-std::string ProgramPath(const char* fileName);  // a program beside the test
 // Writes the settings file the service loads at start (whole tablet, linear pressure) when it is missing.
 void EnsureSettingsFile();
 
@@ -98,8 +84,25 @@ Child* StartDevice(const DeviceSpec& spec, const std::string& script);
 // Waits until the device at `index` can be opened, so that a service started now finds it at once.
 bool WaitUntilPlugged(unsigned index, DWORD timeoutMs);
 
+// Status bytes of the pen's reports.
+constexpr unsigned kHover = 0x90;
+constexpr unsigned kTip = 0x91;
+constexpr unsigned kSide = 0x92;
+constexpr unsigned kEraserHover = 0xB0;
+constexpr unsigned kEraserDown = 0xB1;
+// Product ids of the device table.
+constexpr unsigned kOwnLeaveProduct = 0x8201;     // 8 and 10 bytes, sends its own leave report
+constexpr unsigned kSilentLeaveProduct = 0x8001;  // 8 bytes, pressure 511, the watchdog detects leaving
+
 // An 8-byte report line: status, X, Y, pressure.
 std::string Report8(unsigned status, unsigned x, unsigned y, unsigned pressure);
+// `count` report lines 40 units apart along X, so that each one leaves a pointer event or a packet behind.
+std::string Glide(unsigned status, unsigned x, unsigned y, int count, unsigned pressure = 0);
+std::string Repeat(const std::string& line, int count);
+// A script line that waits `ms` before the next report.
+std::string Pause(DWORD ms);
+// Within the few pixels by which the mapping onto the desktop rounds.
+bool Near(const POINT& a, const POINT& b);
 // The pointer position a tablet position maps to on this desktop (whole tablet, whole desktop).
 POINT ExpectedPoint(unsigned x, unsigned y);
 

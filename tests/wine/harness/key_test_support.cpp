@@ -125,6 +125,33 @@ KeySetBlockView::~KeySetBlockView() {
     if (mapping_ != nullptr) CloseHandle(mapping_);
 }
 
+NotifyWindow::NotifyWindow() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "PzKeyTestNotify";
+    RegisterClassA(&windowClass);  // fails harmlessly when registered already
+    window_ = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                              windowClass.hInstance, this);
+}
+
+NotifyWindow::~NotifyWindow() {
+    if (window_ != nullptr) DestroyWindow(window_);
+}
+
+LRESULT CALLBACK NotifyWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<NotifyWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (self != nullptr && message == pz::kMsgKeyNotify) {
+        self->received_.push_back(lParam);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
 pz::KeyAction Keys(uint8_t b0, uint8_t b1, uint8_t b2) {
     return pz::KeyAction{{b0, b1, b2, 0}};
 }

@@ -68,6 +68,23 @@ class KeySetBlockView {
     pz::KeySetRecord* record_ = nullptr;
 };
 
+// A hidden window on the calling thread that keeps the key numbers of the key service's notifications.
+class NotifyWindow {
+  public:
+    NotifyWindow();
+    ~NotifyWindow();
+    NotifyWindow(const NotifyWindow&) = delete;
+    NotifyWindow& operator=(const NotifyWindow&) = delete;
+    HWND Handle() const { return window_; }
+    const std::vector<LPARAM>& Received() const { return received_; }
+
+  private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND window_ = nullptr;
+    std::vector<LPARAM> received_;
+};
+
 pz::KeyAction Keys(uint8_t b0, uint8_t b1 = 0, uint8_t b2 = 0);
 pz::KeyAction Code(uint8_t actionCode);
 

@@ -1,0 +1,32 @@
+// Child processes of a test: the programs beside it, and the test program itself in a child role.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace simtest {
+
+// A child process, ended (if still running) and closed with the object.
+class Child {
+  public:
+    explicit Child(const std::string& commandLine);
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    bool Started() const { return process_ != nullptr; }
+    // Exit code, or STILL_ACTIVE when it did not end within `timeoutMs` (or never started).
+    DWORD Wait(DWORD timeoutMs);
+
+  private:
+    HANDLE process_ = nullptr;
+};
+
+std::string ProgramPath(const char* fileName);  // a program beside the test
+// The command line that starts this test program again with `arguments`.
+std::string SelfCommand(const std::string& arguments);
+// Runs this test program again with `arguments`: its exit code, or STILL_ACTIVE when it did not start or
+// end within `timeoutMs` (it is ended then).
+DWORD RunSelf(const std::string& arguments, DWORD timeoutMs = 30000);
+
+}  // namespace simtest
