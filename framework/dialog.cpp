@@ -35,7 +35,8 @@ INT_PTR CDialog::DoModal() {
     result_ = -1;
     if (CreateFromTemplate(parent_) == nullptr) return -1;
     if (parent_ != nullptr) EnableWindow(parent_, FALSE);
-    ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    // A dialog that ended during its initialisation is never shown.
+    if (!ended_) ShowWindow(m_hWnd, SW_SHOWNORMAL);
 
     MSG msg;
     while (!ended_) {

@@ -41,7 +41,8 @@ install_suite() {
     local system="$WINEPREFIX/drive_c/windows/system32"
     cp "$bin/ktpen-sim.exe" "$system/KTPEN.exe"
     cp "$bin/PzKeyHost-sim.exe" "$system/PzKeyHost.exe"
-    cp "$bin/KtKey-sim.dll" "$bin/KTPEN.dll" "$bin/Wintab32.dll" "$system/"
+    cp "$bin/KtKey-sim.dll" "$bin/KTPEN.dll" "$bin/Wintab32.dll" "$bin/PzTablet.exe" "$system/"
+    cp "$bin/KtUsbChk-sim.dll" "$system/KtUsbChk.dll"
     cp "$bin/Wintab32.dll" "$WINEPREFIX/drive_c/windows/temp/"
     [ -f "$system/PzTablet.cfg" ] || printf 'd\0\0\0\0\0\0\0\0\0\0\0\xde\x27\xfe\x1c' >"$system/PzTablet.cfg"
     wine_run "$system/KTPEN.exe" -i >/dev/null 2>&1
@@ -58,7 +59,7 @@ remove_suite() {
     local system="$WINEPREFIX/drive_c/windows/system32"
     wine_run "$system/PzKeyHost.exe" /stop || true
     wine_run "$system/KTPEN.exe" -u >/dev/null 2>&1 || true
-    rm -f "$system"/{KTPEN.exe,PzKeyHost.exe,KtKey-sim.dll,KTPEN.dll,Wintab32.dll}
+    rm -f "$system"/{KTPEN.exe,PzKeyHost.exe,KtKey-sim.dll,KTPEN.dll,Wintab32.dll,PzTablet.exe,KtUsbChk.dll}
   fi
 }
 
@@ -66,7 +67,20 @@ windows_path() { "$PZ_WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 started=$(date +%s)
 stamps="$work/stamps.log" probe_out="$work/probe.txt"
-rm -f "$stamps" "$probe_out" "$WINEPREFIX/drive_c/demo.bmp"
+rm -f "$stamps" "$probe_out" "$WINEPREFIX/drive_c/demo.bmp" "$WINEPREFIX/drive_c/settings.bmp"
+# First the settings program: its tablet is plugged before the suite is installed, so the service opens
+# it at once; the pressure level is changed and a wave written into the test area, then saved.
+echo "demo: installing the suite into $WINEPREFIX"
+if [ -f "$bin/settings-demo.exe" ]; then
+  wine_run "$bin/settings-demo.exe" 'C:\settings.bmp' >"$work/settings.txt" 2>/dev/null &
+  settings=$!
+  sleep 1
+  install_suite
+  echo "demo: opening PzTablet.exe, changing the pressure level and drawing in its test area"
+  wait "$settings" || echo "demo: the settings program's part did not finish"
+else
+  install_suite
+fi
 # The probe watches the pointer on this desktop and pairs every event with the report that caused it; the
 # canvas is the Wintab client that gets the pen.
 if [ -f "$bin/latency_probe.exe" ]; then
@@ -80,8 +94,6 @@ fi
 wine_run "$bin/simhid.exe" --index 0 --pid 0x8201 --report-length 8 --stamp-log "$(windows_path "$stamps")" \
   "$script" >/dev/null &
 tablet=$!
-echo "demo: installing the suite into $WINEPREFIX"
-install_suite
 echo "demo: opening wintab-canvas.exe and playing $reports pen reports"
 wine_run "$bin/wintab-canvas.exe" --save 'C:\demo.bmp' --size 800x600 --close-after "$duration_ms" \
   >"$work/canvas.txt" 2>/dev/null &
@@ -106,6 +118,13 @@ else
   wineserver -k || true
 fi
 
+settings_picture="$root/out/settings.png"
+if [ -f "$WINEPREFIX/drive_c/settings.bmp" ]; then
+  python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/settings.bmp" "$settings_picture"
+else
+  settings_picture="(none)"
+fi
+
 value() { grep -E "^$1=" "$probe_out" 2>/dev/null | cut -d= -f2 | tr -d '\r' || true; }
 # The canvas prints how many packets it took from its context when it closes.
 packets_delivered() { grep -E '^packets=' "$work/canvas.txt" 2>/dev/null | cut -d= -f2 | tr -d '\r' || true; }
@@ -118,5 +137,7 @@ echo "  Wintab packets delivered: $(packets_delivered)"
 # The reports written while the pipeline paused for a pen-end flip wait out the pause: not latency.
 echo "  latency p50 / p99:        $(value pointer_p50_ms) / $(value pointer_p99_ms) ms (pen to pointer;" \
   "$(value reports_held_by_pause) reports held by the eraser-flip pause left out)"
+echo "  pressure level set:       $(grep -E '^pressure_level=' "$work/settings.txt" 2>/dev/null | cut -d= -f2 | tr -d '\r')"
+echo "  settings program picture: $settings_picture"
 echo "  picture:                  $picture"
 echo "  time:                     $(($(date +%s) - started)) s"

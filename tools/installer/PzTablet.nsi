@@ -90,6 +90,7 @@ Section "Install"
   File "${BIN}/${KEY_LIBRARY}"
   File "${BIN}/KTPEN.dll"
   File "${BIN}/Wintab32.dll"
+  File "${BIN}/PzTablet.exe"
   ; The spare copy the service puts back when something replaces the library.
   SetOutPath "$WINDIR\Temp"
   File "${BIN}/Wintab32.dll"
@@ -113,6 +114,9 @@ Section "Install"
   ${EndIf}
   WriteRegStr HKLM "${RUN_KEY}" "PzKeyHost" '"$SYSDIR\PzKeyHost.exe"'
   Exec '"$SYSDIR\PzKeyHost.exe"'
+
+  SetShellVarContext all
+  CreateShortCut "$SMPROGRAMS\PzTablet tablet settings.lnk" "$SYSDIR\PzTablet.exe"
 
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT} tablet driver"
@@ -138,6 +142,9 @@ Section "Uninstall"
   Delete "$SYSDIR\KtUsbChk.dll"
   Delete "$SYSDIR\${KEY_LIBRARY}"
   Delete "$SYSDIR\Wintab32.dll"
+  Delete "$SYSDIR\PzTablet.exe"
+  SetShellVarContext all
+  Delete "$SMPROGRAMS\PzTablet tablet settings.lnk"
   Delete "$WINDIR\Temp\Wintab32.dll"
   ${If} ${FileExists} "$INSTDIR\Wintab32.dll.previous"
     Rename "$INSTDIR\Wintab32.dll.previous" "$SYSDIR\Wintab32.dll"

@@ -1,0 +1,231 @@
+#include "settings_program_rig.h"
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "object_names.h"
+
+namespace settingstest {
+
+std::string PrepareProgramFolder(bool withWintab) {
+    const std::string folder = simtest::ProgramPath(withWintab ? "settings_program" : "settings_program_no_wintab");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    CopyFileA(simtest::ProgramPath("PzTablet.exe").c_str(), (folder + "\\PzTablet.exe").c_str(), FALSE);
+    CopyFileA(simtest::ProgramPath("KtUsbChk-sim.dll").c_str(), (folder + "\\KtUsbChk.dll").c_str(), FALSE);
+    if (withWintab) CopyFileA(simtest::ProgramPath("Wintab32.dll").c_str(), (folder + "\\Wintab32.dll").c_str(), FALSE);
+    return folder;
+}
+
+namespace {
+
+// This process's environment with `extra` entries added, as a CreateProcess block.
+std::vector<char> EnvironmentWith(const std::vector<std::string>& extra) {
+    std::vector<char> block;
+    for (const std::string& entry : extra) block.insert(block.end(), entry.c_str(), entry.c_str() + entry.size() + 1);
+    char* own = GetEnvironmentStringsA();
+    for (const char* entry = own; *entry != '\0'; entry += std::strlen(entry) + 1)
+        block.insert(block.end(), entry, entry + std::strlen(entry) + 1);
+    FreeEnvironmentStringsA(own);
+    block.push_back('\0');
+    return block;
+}
+
+struct WindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK MatchMainWindow(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t caption[32] = L"";
+    GetWindowTextW(window, caption, 32);
+    if (owner != search->processId || !IsWindowVisible(window) || wcscmp(caption, L"Pz Tablet") != 0) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+BOOL CALLBACK CountUnpainted(HWND window, LPARAM count) {
+    if (IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE)) ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+}  // namespace
+
+bool Painted(HWND window) {
+    int unpainted = GetUpdateRect(window, nullptr, FALSE) ? 1 : 0;
+    EnumChildWindows(window, CountUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+    return unpainted == 0;
+}
+
+SettingsProgram::SettingsProgram(const std::string& folder, const std::vector<std::string>& environment) {
+    std::string line = "\"" + folder + "\\PzTablet.exe\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::vector<char> block = EnvironmentWith(environment);
+    if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, environment.empty() ? nullptr : block.data(),
+                       folder.c_str(), &startup, &process)) {
+        CloseHandle(process.hThread);
+        process_ = process.hProcess;
+        processId_ = process.dwProcessId;
+    }
+}
+
+SettingsProgram::~SettingsProgram() {
+    if (process_ == nullptr) return;
+    if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_, 99);
+        WaitForSingleObject(process_, 10000);
+    }
+    CloseHandle(process_);
+}
+
+HWND SettingsProgram::FindMainWindow() const {
+    WindowSearch search{processId_, nullptr};
+    EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND SettingsProgram::WaitForWindow(DWORD timeoutMs) {
+    Eventually([&] { return (window_ = FindMainWindow()) != nullptr; }, timeoutMs);
+    if (window_ != nullptr) Eventually([&] { return Painted(window_); }, 5000);
+    return window_;
+}
+
+DWORD SettingsProgram::WaitForExit(DWORD timeoutMs, bool* sawWindow) {
+    if (sawWindow != nullptr) *sawWindow = false;
+    const DWORD start = GetTickCount();
+    while (WaitForSingleObject(process_, 20) == WAIT_TIMEOUT) {
+        if (sawWindow != nullptr && FindMainWindow() != nullptr) *sawWindow = true;
+        if (GetTickCount() - start > timeoutMs) return STILL_ACTIVE;
+    }
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_, &code);
+    return code;
+}
+
+std::wstring SettingsProgram::Text(int id) const {
+    wchar_t text[128] = L"";
+    SendMessageW(Item(id), WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+void SettingsProgram::Click(int id) const {
+    SendMessageW(Item(id), BM_CLICK, 0, 0);
+}
+
+ServiceWithTablet::ServiceWithTablet(uint16_t productId, unsigned reportLength) : tablet_(productId, reportLength) {
+    service_ = std::make_unique<simtest::Child>("\"" + simtest::ProgramPath("ktpen-sim.exe") + "\" -d");
+}
+
+bool ServiceWithTablet::Ready() {
+    if (!tablet_.Plugged() || !service_->Started()) return false;
+    // Out of every window's way; delivered once the service reads the device.
+    if (!tablet_.Send(kLeft, 0, 0, 0)) return false;
+    HANDLE mapping = nullptr;
+    Eventually(
+        [&] { return (mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, pz::kControlPanelBlockName)) != nullptr; },
+        10000);
+    if (mapping == nullptr) return false;
+    block_ = static_cast<pz::ControlPanelBlock*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+    CloseHandle(mapping);
+    return block_ != nullptr && Eventually([&] { return block_->Tablet.ProductId != 0; }, 10000);
+}
+
+ServiceWithTablet::~ServiceWithTablet() {
+    if (block_ != nullptr) UnmapViewOfFile(block_);
+    service_.reset();
+}
+
+Capture CaptureScreen(const RECT& area) {
+    Capture capture;
+    capture.width = area.right - area.left;
+    capture.height = area.bottom - area.top;
+    capture.pixels.resize(static_cast<size_t>(capture.width) * capture.height);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = capture.width;
+    info.bmiHeader.biHeight = -capture.height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, capture.width, capture.height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    std::memcpy(capture.pixels.data(), bits, capture.pixels.size() * 4);
+    for (uint32_t& pixel : capture.pixels) pixel &= 0xFFFFFF;
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return capture;
+}
+
+bool IsDark(uint32_t pixel) {
+    return (pixel & 0xFF) < 96 && ((pixel >> 8) & 0xFF) < 96 && ((pixel >> 16) & 0xFF) < 96;
+}
+
+RECT ClientOnScreen(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+void Drag(POINT from, POINT to) {
+    SetCursorPos(from.x, from.y);
+    Sleep(100);
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    Sleep(100);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        SetCursorPos(from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps);
+        Sleep(30);
+    }
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    Sleep(200);
+}
+
+POINT TabletPointOf(POINT screen) {
+    const long left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const long top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const long width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const long height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    return POINT{(screen.x - left) * 10206 / width, (screen.y - top) * 7422 / height};
+}
+
+bool Eventually(const std::function<bool()>& done, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+std::string SettingsFilePath() {
+    char directory[MAX_PATH];
+    GetSystemDirectoryA(directory, MAX_PATH);
+    return std::string(directory) + "\\PzTablet.cfg";
+}
+
+std::vector<uint8_t> ReadSettingsFile() {
+    std::ifstream file(SettingsFilePath(), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteStandardSettingsFile(uint16_t pressureLevel) {
+    const uint16_t image[8] = {pressureLevel, 0, 0, 0, 0, 0, 10206, 7422};
+    std::ofstream(SettingsFilePath(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(image), sizeof image);
+}
+
+}  // namespace settingstest

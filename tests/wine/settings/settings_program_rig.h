@@ -1,0 +1,96 @@
+// The settings program as the tests run it: from a folder of its own with our Wintab32.dll and the
+// simulated-device probe library, next to the tablet service and a live simulated tablet; its window
+// and controls seen from outside, real pointer input, and pixels captured from the screen.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "live_tablet.h"
+#include "records.h"
+#include "sim_tablet_harness.h"
+
+namespace settingstest {
+
+// The folder PzTablet.exe runs from; without Wintab32.dll when `withWintab` is false.
+std::string PrepareProgramFolder(bool withWintab);
+
+// PzTablet.exe started with `environment` added ("NAME=value" entries).
+class SettingsProgram {
+  public:
+    explicit SettingsProgram(const std::string& folder, const std::vector<std::string>& environment = {});
+    ~SettingsProgram();
+    SettingsProgram(const SettingsProgram&) = delete;
+    SettingsProgram& operator=(const SettingsProgram&) = delete;
+
+    // The visible main window "Pz Tablet" of this process; null after `timeoutMs`.
+    HWND WaitForWindow(DWORD timeoutMs);
+    // Exit code, or STILL_ACTIVE; `sawWindow` tells whether a main window of the process was visible
+    // while waiting.
+    DWORD WaitForExit(DWORD timeoutMs, bool* sawWindow = nullptr);
+
+    HWND Window() const { return window_; }
+    HWND Item(int id) const { return GetDlgItem(window_, id); }
+    std::wstring Text(int id) const;
+    // A button click as the user makes it, delivered through the button's own messages.
+    void Click(int id) const;
+    DWORD ProcessId() const { return processId_; }
+
+  private:
+    HWND FindMainWindow() const;
+
+    HANDLE process_ = nullptr;
+    DWORD processId_ = 0;
+    HWND window_ = nullptr;
+};
+
+// The tablet service over a live simulated tablet, with its settings block mapped.
+class ServiceWithTablet {
+  public:
+    ServiceWithTablet(uint16_t productId, unsigned reportLength);
+    // Opened: the device is read by the service and the block is there.
+    bool Ready();
+    LiveTablet& Tablet() { return tablet_; }
+    pz::ControlPanelBlock* Block() const { return block_; }
+    ~ServiceWithTablet();
+
+  private:
+    LiveTablet tablet_;
+    std::unique_ptr<simtest::Child> service_;
+    pz::ControlPanelBlock* block_ = nullptr;
+};
+
+// No part of the window or of its visible children waits to be painted.
+bool Painted(HWND window);
+
+// Pixels of a screen rectangle, 0x00RRGGBB, rows top first.
+struct Capture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+Capture CaptureScreen(const RECT& area);
+bool IsDark(uint32_t pixel);
+// The client area of a window in screen coordinates.
+RECT ClientOnScreen(HWND window);
+
+// Real pointer input: a left-button drag from one screen point to another in small steps.
+void Drag(POINT from, POINT to);
+// Tablet coordinates of a screen point (the whole tablet maps onto the whole desktop).
+POINT TabletPointOf(POINT screen);
+
+// Runs until `done` or `timeoutMs`, letting time pass in small steps.
+bool Eventually(const std::function<bool()>& done, DWORD timeoutMs);
+
+// The settings file in the system directory.
+std::string SettingsFilePath();
+std::vector<uint8_t> ReadSettingsFile();
+void WriteStandardSettingsFile(uint16_t pressureLevel);
+
+}  // namespace settingstest

@@ -1,0 +1,369 @@
+// PzTablet.exe under Wine with the tablet service and a simulated tablet played live by the test: how it
+// starts (or refuses to), the pen page's controls against the live settings block, the pressure test
+// area and the tilt indicator fed by the pen, Save and Cancel, and the Chinese captions.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "main_window_ids.h"
+#include "object_names.h"
+#include "settings_program_rig.h"
+
+namespace settingstest {
+namespace {
+
+constexpr uint16_t kTiltTablet = 0x8201;  // 8- and 10-byte rows: tilt only with 10-byte reports
+constexpr uint16_t kUnknownTablet = 0x1234;
+constexpr DWORD kStartMs = 20000;
+
+std::string TrayLogPath() {
+    char directory[MAX_PATH];
+    GetTempPathA(MAX_PATH, directory);
+    return std::string(directory) + "tray_stand_in.log";
+}
+
+std::string TrayLog() {
+    std::ifstream file(TrayLogPath());
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string InstalledTrayPath() {
+    char directory[MAX_PATH];
+    GetSystemDirectoryA(directory, MAX_PATH);
+    return std::string(directory) + "\\PzTabTray.exe";
+}
+
+void CloseTrayStandIns() {
+    for (HWND tray; (tray = FindWindowA(nullptr, pz::kTrayWindowCaption)) != nullptr;) {
+        PostMessageA(tray, WM_CLOSE, 0, 0);
+        Eventually([&] { return !IsWindow(tray); }, 3000);
+    }
+}
+
+// The system's double-click time as another process sees it. Wine keeps a copy per process and shares a
+// change for the session under its temporary system parameters.
+UINT SystemDoubleClickTime() {
+    for (const char* key :
+         {"Software\\Wine\\Temporary System Parameters\\Control Panel\\Mouse", "Control Panel\\Mouse"}) {
+        char text[16] = "";
+        DWORD size = sizeof text - 1;
+        HKEY mouse = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_READ, &mouse) != ERROR_SUCCESS) continue;
+        const LONG read =
+            RegQueryValueExA(mouse, "DoubleClickSpeed", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size);
+        RegCloseKey(mouse);
+        if (read == ERROR_SUCCESS) return static_cast<UINT>(std::strtoul(text, nullptr, 10));
+    }
+    return GetDoubleClickTime();
+}
+
+int SliderPosition(HWND slider) {
+    return static_cast<int>(SendMessageW(slider, TBM_GETPOS, 0, 0));
+}
+
+POINT Centre(const RECT& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Drags the picture thumb of a skinned slider by `dx` pixels with real pointer input.
+void DragThumb(HWND slider, int dx) {
+    HWND thumb = GetWindow(slider, GW_CHILD);
+    ASSERT_NE(thumb, nullptr) << "the slider has no picture thumb";
+    RECT place;
+    GetWindowRect(thumb, &place);
+    const POINT from = Centre(place);
+    Drag(from, {from.x + dx, from.y});
+}
+
+// Dark pixels of column `x` within `reach` rows of `y`.
+int DarkRun(const Capture& capture, int x, int y, int reach) {
+    int dark = 0;
+    for (int row = std::max(0, y - reach); row <= std::min(capture.height - 1, y + reach); ++row)
+        dark += IsDark(capture.At(x, row)) ? 1 : 0;
+    return dark;
+}
+
+class SettingsProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        originalFile_ = ReadSettingsFile();
+        originalClickTime_ = GetDoubleClickTime();
+        WriteStandardSettingsFile(100);
+        DeleteFileA(TrayLogPath().c_str());
+        SetCursorPos(1, 1);
+    }
+    void TearDown() override {
+        program_.reset();
+        service_.reset();
+        CloseTrayStandIns();
+        DeleteFileA(InstalledTrayPath().c_str());
+        SetDoubleClickTime(originalClickTime_);
+        std::ofstream(SettingsFilePath(), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(originalFile_.data()), originalFile_.size());
+    }
+
+    void StartService(uint16_t product = kTiltTablet, unsigned reportLength = 8) {
+        service_ = std::make_unique<ServiceWithTablet>(product, reportLength);
+        ASSERT_TRUE(service_->Ready()) << "the service did not open the simulated tablet";
+    }
+    void StartProgram(const std::vector<std::string>& environment = {}) {
+        program_ = std::make_unique<SettingsProgram>(PrepareProgramFolder(true), environment);
+        ASSERT_NE(program_->WaitForWindow(kStartMs), nullptr) << "no main window";
+    }
+    pz::SettingsRecord& Record() const { return service_->Block()->Record; }
+    LiveTablet& Pen() const { return service_->Tablet(); }
+
+    // Pen reports at the tablet point under screen point `at`, moving a pixel each time.
+    void PenAt(uint8_t status, POINT at, unsigned pressure, int reports, uint8_t tiltX = kUprightTiltX) {
+        for (int i = 0; i < reports; ++i) {
+            const POINT tablet = TabletPointOf({at.x + (i % 2), at.y});
+            Pen().Send(status, tablet.x, tablet.y, pressure, tiltX);
+            Sleep(15);
+        }
+    }
+
+    std::vector<uint8_t> originalFile_;
+    UINT originalClickTime_ = 500;
+    std::unique_ptr<ServiceWithTablet> service_;
+    std::unique_ptr<SettingsProgram> program_;
+};
+
+TEST_F(SettingsProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstAlone) {
+    StartService();
+    StartProgram();
+    const HWND first = program_->Window();
+    SettingsProgram second(PrepareProgramFolder(true));
+    bool sawWindow = true;
+    EXPECT_EQ(second.WaitForExit(5000, &sawWindow), 0u);
+    EXPECT_FALSE(sawWindow);
+    EXPECT_TRUE(IsWindowVisible(first));
+    EXPECT_EQ(program_->Text(IDC_SENSITIVITY_LABEL), L"Nib Pressure Sensitivity: 100");
+}
+
+struct NoWindowCase {
+    const char* what;
+    uint16_t product;
+    bool service;
+    bool wintab;
+};
+
+class EndsWithoutWindow : public SettingsProgramTest, public ::testing::WithParamInterface<NoWindowCase> {};
+
+TEST_P(EndsWithoutWindow, WhenSomethingItNeedsIsMissing) {
+    const NoWindowCase& c = GetParam();
+    std::unique_ptr<LiveTablet> tabletAlone;
+    if (c.service)
+        StartService(c.product);
+    else
+        tabletAlone = std::make_unique<LiveTablet>(c.product, 8);
+    SettingsProgram program(PrepareProgramFolder(c.wintab));
+    bool sawWindow = true;
+    EXPECT_NE(program.WaitForExit(kStartMs, &sawWindow), static_cast<DWORD>(STILL_ACTIVE)) << c.what;
+    EXPECT_FALSE(sawWindow) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndsWithoutWindow,
+                         ::testing::Values(NoWindowCase{"no supported tablet", kUnknownTablet, false, true},
+                                           NoWindowCase{"no tablet service", kTiltTablet, false, true},
+                                           NoWindowCase{"no Wintab", kTiltTablet, true, false}));
+
+TEST_F(SettingsProgramTest, PenPageControlsWriteTheLiveBlock) {
+    StartService();
+    StartProgram();
+    HWND pressure = program_->Item(IDC_PRESSURE_SLIDER);
+    EXPECT_EQ(SliderPosition(pressure), 100);
+
+    DragThumb(pressure, 60);
+    const int dragged = SliderPosition(pressure);
+    EXPECT_GT(dragged, 100);
+    EXPECT_TRUE(Eventually([&] { return Record().PressureLevel == dragged; }, 3000)) << Record().PressureLevel;
+    EXPECT_EQ(program_->Text(IDC_SENSITIVITY_LABEL), L"Nib Pressure Sensitivity: " + std::to_wstring(dragged));
+
+    // "Default": 48 everywhere, and the curve passes through (100, 75) of its frame.
+    HWND curve = FindWindowExW(program_->Window(), nullptr, L"PzWTCurve", nullptr);
+    ASSERT_NE(curve, nullptr);
+    const RECT frame = ClientOnScreen(curve);
+    auto magentaNear = [&](const Capture& capture, int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (capture.At(x + dx, y + dy) == 0xFF00FF) return true;
+        return false;
+    };
+    EXPECT_FALSE(magentaNear(CaptureScreen(frame), 100, 75)) << "level " << dragged;
+    program_->Click(IDC_PRESSURE_DEFAULT);
+    EXPECT_EQ(Record().PressureLevel, 48);
+    EXPECT_EQ(SliderPosition(pressure), 48);
+    EXPECT_EQ(program_->Text(IDC_SENSITIVITY_LABEL), L"Nib Pressure Sensitivity: 48");
+    EXPECT_TRUE(Eventually([&] { return magentaNear(CaptureScreen(frame), 100, 75); }, 3000));
+
+    // The double-click slider sets the system's double-click time when released.
+    HWND click = program_->Item(IDC_CLICK_SLIDER);
+    DragThumb(click, -40);
+    const int position = SliderPosition(click);
+    EXPECT_TRUE(Eventually([&] { return SystemDoubleClickTime() == static_cast<UINT>(900 - position); }, 3000))
+        << SystemDoubleClickTime() << " for position " << position;
+}
+
+TEST_F(SettingsProgramTest, DisableRightKeyStopsTheSideButtonsRightClicks) {
+    simtest::MouseRecorder recorder;
+    StartService();
+    StartProgram();
+    const RECT desktop{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const POINT corner{desktop.right - 40, desktop.bottom - 40};  // away from the settings window
+    PenAt(kHover, corner, 0, 4);
+    PenAt(kSide, corner, 0, 3);
+    PenAt(kHover, corner, 0, 3);
+    ASSERT_TRUE(recorder.WaitFor(WM_RBUTTONDOWN, 3000)) << "the side button gives a right click";
+
+    program_->Click(IDC_DISABLE_RIGHT_KEY);
+    EXPECT_EQ(Record().DisableRightKey, 1);
+    const size_t before = recorder.Injected(WM_RBUTTONDOWN).size();
+    PenAt(kSide, corner, 0, 3);
+    PenAt(kHover, corner, 0, 3);
+    Sleep(300);
+    EXPECT_EQ(recorder.Injected(WM_RBUTTONDOWN).size(), before);
+    program_->Click(IDC_DISABLE_RIGHT_KEY);
+    EXPECT_EQ(Record().DisableRightKey, 0);
+}
+
+TEST_F(SettingsProgramTest, TheTrayOptionStartsTheTrayProgramAndTellsIt) {
+    ASSERT_TRUE(CopyFileA(simtest::ProgramPath("tray_stand_in.exe").c_str(), InstalledTrayPath().c_str(), FALSE));
+    StartService();
+    StartProgram();
+    program_->Click(IDC_SHOW_TRAY_ICON);
+    EXPECT_EQ(Record().ShowTrayIcon, 1);
+    EXPECT_TRUE(Eventually([] { return FindWindowA(nullptr, pz::kTrayWindowCaption) != nullptr; }, 5000))
+        << "the tray program was not started";
+    program_->Click(IDC_SHOW_TRAY_ICON);
+    EXPECT_EQ(Record().ShowTrayIcon, 0);
+    program_->Click(IDC_SHOW_TRAY_ICON);
+    EXPECT_TRUE(Eventually([] { return TrayLog() == "0\n1\n"; }, 3000)) << TrayLog();
+}
+
+TEST_F(SettingsProgramTest, TheTestAreaDrawsWiderWithMorePressureErasesAndClears) {
+    StartService();
+    StartProgram();
+    HWND area = program_->Item(IDC_TEST_AREA);
+    EXPECT_EQ(FindWindowExW(area, nullptr, L"PzWTClock", nullptr), nullptr) << "no tilt, no indicator";
+    const RECT box = ClientOnScreen(area);
+    const int width = box.right - box.left;
+    const int y = (box.top + box.bottom) / 2;
+    const int startX = box.left + 20;
+    const int endX = box.right - 30;
+
+    // A stroke left to right with rising pressure, ending at the top of the axis.
+    PenAt(kHover, {startX, y}, 0, 8);
+    constexpr int kSteps = 40;
+    for (int i = 0; i <= kSteps; ++i) PenAt(kTip, {startX + (endX - startX) * i / kSteps, y}, 60 + 964 * i / kSteps, 1);
+    PenAt(kTip, {endX, y}, 1024, 8);
+    PenAt(kHover, {endX, y}, 0, 3);
+    Sleep(400);
+    Capture drawn = CaptureScreen(box);
+    const int row = y - box.top;
+    const int early = DarkRun(drawn, startX - box.left + 15, row, 30);
+    const int middle = DarkRun(drawn, (startX + endX) / 2 - box.left, row, 30);
+    const int late = DarkRun(drawn, endX - box.left - 10, row, 30);
+    EXPECT_GE(early, 1);
+    EXPECT_GT(middle, early);
+    EXPECT_GT(late, middle);
+    EXPECT_GE(late, 24) << "a firm press draws the widest line";
+
+    // The eraser clears a square from where it touches, across the line.
+    const POINT rub{(startX + endX) / 2, y - 13};
+    PenAt(kEraserHover, rub, 0, 12);
+    for (int i = 0; i <= 8; ++i) PenAt(kEraserDown, {rub.x + i, rub.y}, 1024, 1);
+    PenAt(kEraserHover, {rub.x + 8, rub.y}, 0, 3);
+    Sleep(400);
+    Capture erased = CaptureScreen(box);
+    EXPECT_EQ(DarkRun(erased, rub.x - box.left + 16, row, 6), 0) << "the square under the eraser";
+    EXPECT_GE(DarkRun(erased, endX - box.left - 10, row, 30), 24) << "the rest of the line stays";
+
+    program_->Click(IDC_CLEAR);
+    Sleep(300);
+    Capture cleared = CaptureScreen(box);
+    int dark = 0;
+    for (int x = 2; x < width - 2; ++x) dark += DarkRun(cleared, x, cleared.height / 2, cleared.height / 2 - 2);
+    EXPECT_EQ(dark, 0);
+}
+
+TEST_F(SettingsProgramTest, TheTiltHandFollowsThePensTilt) {
+    StartService(kTiltTablet, 10);
+    EXPECT_EQ(Record().HasTilt, 1);
+    StartProgram();
+    HWND dial = FindWindowExW(program_->Item(IDC_TEST_AREA), nullptr, L"PzWTClock", nullptr);
+    ASSERT_NE(dial, nullptr);
+    const RECT face = ClientOnScreen(dial);
+    POINT over = Centre(ClientOnScreen(program_->Item(IDC_TEST_AREA)));
+    auto handSides = [&](uint8_t tiltX) {
+        // A new place each time: the service passes on only samples that moved.
+        over.x += 12;
+        PenAt(kHover, over, 0, 6, tiltX);
+        Sleep(300);
+        const Capture capture = CaptureScreen(face);
+        int left = 0;
+        int right = 0;
+        for (int x = 2; x < 17; ++x) left += DarkRun(capture, x, 20, 1);
+        for (int x = 23; x < 38; ++x) right += DarkRun(capture, x, 20, 1);
+        return std::make_pair(left, right);
+    };
+    const auto [rightLeanLeft, rightLeanRight] = handSides(kUprightTiltX + 24);
+    EXPECT_GT(rightLeanRight, rightLeanLeft) << "leaning right: the hand points right";
+    const auto [leftLeanLeft, leftLeanRight] = handSides(kUprightTiltX - 24);
+    EXPECT_GT(leftLeanLeft, leftLeanRight) << "leaning left: the hand points left";
+}
+
+TEST_F(SettingsProgramTest, CancelEndsWithoutSavingAndSaveHasTheServiceWriteTheFile) {
+    StartService();
+    StartProgram();
+    program_->Click(IDC_PRESSURE_DEFAULT);
+    EXPECT_EQ(Record().PressureLevel, 48);
+    program_->Click(IDC_CANCEL);
+    EXPECT_NE(program_->WaitForExit(5000), static_cast<DWORD>(STILL_ACTIVE));
+    Sleep(500);
+    ASSERT_GE(ReadSettingsFile().size(), 2u);
+    EXPECT_EQ(ReadSettingsFile()[0], 100) << "Cancel does not ask for a save";
+    EXPECT_EQ(Record().PressureLevel, 48) << "the block keeps the change until the service restarts";
+
+    StartProgram();
+    EXPECT_EQ(SliderPosition(program_->Item(IDC_PRESSURE_SLIDER)), 48);
+    program_->Click(IDC_SAVE);
+    EXPECT_NE(program_->WaitForExit(5000), static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_TRUE(Eventually([] { return ReadSettingsFile().size() >= 2 && ReadSettingsFile()[0] == 48; }, 5000));
+}
+
+// Run in the system's language: the Chinese run (settings_program_chinese_test) starts this test on a
+// Simplified-Chinese Wine system, the main run on an English one.
+TEST_F(SettingsProgramTest, CaptionsFollowTheSystemLanguage) {
+    StartService();
+    StartProgram();
+    const LANGID language = GetSystemDefaultLangID();
+    const char* unixLanguage = std::getenv("LANG");
+    if (unixLanguage != nullptr && std::strncmp(unixLanguage, "zh_CN", 5) == 0)
+        ASSERT_EQ(language, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)) << "not a Chinese system";
+    if (PRIMARYLANGID(language) == LANG_CHINESE && SUBLANGID(language) == SUBLANG_CHINESE_SIMPLIFIED) {
+        EXPECT_EQ(program_->Text(IDC_NAV_PEN), L" 常规设置");
+        EXPECT_EQ(program_->Text(IDC_SAVE), L"保存");
+        EXPECT_EQ(program_->Text(IDC_CANCEL), L"取消");
+        EXPECT_EQ(program_->Text(IDC_DISABLE_RIGHT_KEY), L"禁止右键");
+        EXPECT_EQ(program_->Text(IDC_SENSITIVITY_LABEL), L"压力感应度: 100");
+    } else {
+        EXPECT_EQ(program_->Text(IDC_NAV_PEN), L"Pen Setting");
+        EXPECT_EQ(program_->Text(IDC_SAVE), L"Save");
+        EXPECT_EQ(program_->Text(IDC_DISABLE_RIGHT_KEY), L"Disable right key");
+        EXPECT_EQ(program_->Text(IDC_SENSITIVITY_LABEL), L"Nib Pressure Sensitivity: 100");
+    }
+}
+
+}  // namespace
+}  // namespace settingstest

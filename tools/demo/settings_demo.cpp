@@ -1,0 +1,105 @@
+// The settings program's part of the demo: plugs a simulated tablet, opens the installed PzTablet.exe,
+// drags the pressure slider, writes a wave with rising pressure into the test area, saves a picture of
+// the window (argument 1, a .bmp path) and closes the program with Save. Prints what it did.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "live_tablet.h"
+#include "main_window_ids.h"
+#include "object_names.h"
+#include "settings_program_rig.h"
+
+using namespace settingstest;
+
+namespace {
+
+bool SaveBitmap(const Capture& capture, const char* path) {
+    const int rowBytes = (capture.width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = capture.width;
+    info.biHeight = capture.height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biSizeImage = static_cast<DWORD>(rowBytes * capture.height);
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + info.biSizeImage;
+    FILE* out = std::fopen(path, "wb");
+    if (out == nullptr) return false;
+    std::fwrite(&file, sizeof file, 1, out);
+    std::fwrite(&info, sizeof info, 1, out);
+    std::string row(static_cast<size_t>(rowBytes), '\0');
+    for (int y = capture.height - 1; y >= 0; --y) {
+        for (int x = 0; x < capture.width; ++x) {
+            const uint32_t pixel = capture.At(x, y);
+            row[x * 3] = static_cast<char>(pixel & 0xFF);
+            row[x * 3 + 1] = static_cast<char>((pixel >> 8) & 0xFF);
+            row[x * 3 + 2] = static_cast<char>((pixel >> 16) & 0xFF);
+        }
+        std::fwrite(row.data(), 1, row.size(), out);
+    }
+    return std::fclose(out) == 0;
+}
+
+void Pen(LiveTablet& tablet, uint8_t status, POINT at, unsigned pressure) {
+    const POINT point = TabletPointOf(at);
+    tablet.Send(status, point.x, point.y, pressure);
+    Sleep(12);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: settings-demo PICTURE.bmp\n");
+        return 2;
+    }
+    LiveTablet tablet(0x8201, 8);
+    if (!tablet.Plugged() || !tablet.Send(kLeft, 0, 0, 0)) return 1;  // waits for the service
+    char directory[MAX_PATH];
+    GetSystemDirectoryA(directory, MAX_PATH);
+    SettingsProgram program(directory);
+    HWND window = program.WaitForWindow(20000);
+    if (window == nullptr) {
+        std::fprintf(stderr, "settings-demo: the settings program did not open\n");
+        return 1;
+    }
+    HWND slider = program.Item(IDC_PRESSURE_SLIDER);
+    RECT thumb;
+    GetWindowRect(GetWindow(slider, GW_CHILD), &thumb);
+    const POINT from{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
+    Drag(from, {from.x + 50, from.y});
+    std::printf("pressure_level=%d\n", static_cast<int>(SendMessageW(slider, TBM_GETPOS, 0, 0)));
+
+    const RECT area = ClientOnScreen(program.Item(IDC_TEST_AREA));
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    auto wave = [&](int i) {
+        return POINT{area.left + 15 + (width - 30) * i / 60,
+                     area.top + height / 2 + static_cast<int>(height / 4 * std::sin(i / 6.0))};
+    };
+    for (int i = 0; i < 8; ++i) Pen(tablet, kHover, wave(0), 0);
+    for (int i = 0; i <= 60; ++i) Pen(tablet, kTip, wave(i), 80 + 940 * i / 60);
+    for (int i = 0; i < 4; ++i) Pen(tablet, kHover, wave(60), 0);
+    Pen(tablet, kLeft, {0, 0}, 0);
+    Sleep(500);
+
+    RECT frame;
+    GetWindowRect(window, &frame);
+    frame.left = std::max(frame.left, 0L);
+    frame.top = std::max(frame.top, 0L);
+    frame.right = std::min(frame.right, static_cast<LONG>(GetSystemMetrics(SM_CXSCREEN)));
+    frame.bottom = std::min(frame.bottom, static_cast<LONG>(GetSystemMetrics(SM_CYSCREEN)));
+    const bool saved = SaveBitmap(CaptureScreen(frame), argv[1]);
+    std::printf("picture=%s\n", saved ? "saved" : "none");
+    program.Click(IDC_SAVE);
+    return program.WaitForExit(5000) == 0 ? 0 : 1;
+}
