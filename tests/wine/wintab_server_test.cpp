@@ -194,7 +194,13 @@ TEST_F(WintabServer, TheNamedProcessHoldsOnlyTheConnectionObjects) {
     EXPECT_NE(namedId_, serviceId_) << "clients may duplicate handles out of the service itself";
     ASSERT_NE(Connect().Block(), nullptr);
     ASSERT_NE(Connect().Block(), nullptr);
+    // Wine's start-up of the new process holds a handle or two of its own for a moment: count once the
+    // process has settled, so that only what stays is judged.
     std::map<std::string, int> kinds = DuplicableHandles(namedId_);
+    for (int settle = 0; settle < 15 && (kinds["Process"] != 0 || kinds["Event"] != 2 + 2 * 3); ++settle) {
+        Sleep(200);
+        kinds = DuplicableHandles(namedId_);
+    }
     for (const auto& kind : kinds) std::printf("duplicable: %d %s\n", kind.second, kind.first.c_str());
     // Wine also hands every new process its window station, desktop and a few registry keys.
     for (const char* forbidden : {"Thread", "Process", "File", "Token", "Job", "?"})
