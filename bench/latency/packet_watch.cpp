@@ -1,5 +1,7 @@
 #include "packet_watch.h"
 
+#include "tablet_mapping.h"
+
 namespace {
 
 constexpr uint32_t kPacketData = wintab::PK_SERIAL_NUMBER | wintab::PK_BUTTONS | wintab::PK_X | wintab::PK_Y;
@@ -51,8 +53,8 @@ bool PacketWatch::Open(HWND window, DWORD timeoutMs) {
             context.lcPktMode = 0;
             context.lcMoveMask = kPacketData;
             context.lcOutOrgX = context.lcOutOrgY = 0;
-            context.lcOutExtX = 10206;
-            context.lcOutExtY = -7422;
+            context.lcOutExtX = pz::kTabletMaxX;
+            context.lcOutExtY = -pz::kTabletMaxY;
             handle_ = open_(window, &context, TRUE);
             if (handle_ != nullptr) {
                 if (get_ == nullptr || !get_(handle_, &context_)) context_ = context;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tablet_mapping.h"
+
 namespace simtest {
 namespace {
 
@@ -183,8 +185,10 @@ bool Near(const POINT& a, const POINT& b) {
 }
 
 POINT ExpectedPoint(unsigned x, unsigned y) {
-    const long dx = static_cast<long>((x * 65535 + 5103) / 10206);
-    const long dy = static_cast<long>((y * 65535 + 3711) / 7422);
+    pz::DesktopPoint desktop{};
+    pz::MapToDesktop(nullptr, static_cast<uint16_t>(x), static_cast<uint16_t>(y), desktop);
+    const long dx = desktop.dx;
+    const long dy = desktop.dy;
     const long width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
     const long height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
     return POINT{GetSystemMetrics(SM_XVIRTUALSCREEN) + dx * width / 65536,
