@@ -73,10 +73,10 @@ demo: deps
 	cmake --build $(WINTEST) -j$(JOBS) --target demo_programs
 	xvfb-run -a -s "-screen 0 1024x768x24" tools/demo/run-demo.sh $(WINTEST) $(SCRIPT) $(if $(KEEP),--keep)
 
-# Pictures of the widget gallery in English and Simplified Chinese, in docs/screenshots/.
+# Pictures of the widget gallery and the pen page in English and Simplified Chinese, in docs/screenshots/.
 screenshots: deps
 	@tools/configure-tree.sh $(WINTEST) $(WINE_ARCH)
-	cmake --build $(WINTEST) -j$(JOBS) --target widget_gallery
+	cmake --build $(WINTEST) -j$(JOBS) --target widget_gallery demo_programs
 	tools/screenshots.sh $(WINTEST)
 
 # The shipped installer and a zip of the deliverables, from the 32-bit tree.

@@ -1,24 +1,58 @@
 #!/usr/bin/env bash
-# Pictures of the widget gallery's windows in English and in Simplified Chinese, as PNG files in
-# docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
+# Pictures of the widget gallery's windows and of the settings program's pen page in use, in English and
+# in Simplified Chinese, as PNG files in docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
 set -euo pipefail
-tree="$1"
+tree=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/tools/wine-env.sh" "$tree"
-"$root/tools/wine-prefix.sh"
 out="$root/docs/screenshots"
 mkdir -p "$out"
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-for language in en zh; do
-  mkdir -p "$shots/$language"
-  locale=$([ "$language" = zh ] && echo zh_CN.UTF-8 || echo en_US.UTF-8)
-  LANG=$locale LC_ALL=$locale xvfb-run -a -s "-screen 0 1024x768x24" \
-    "$PZ_WINE" "$tree/bin/widget_gallery.exe" --shots "Z:${shots//\//\\}\\$language"
-  wineserver -w
-  for picture in "$shots/$language"/*.bmp; do
-    name=$(basename "$picture" .bmp)
-    python3 "$root/tools/demo/bmp_to_png.py" "$picture" "$out/$name-$language.png"
+screen="-screen 0 1024x768x24"
+locale_of() { [ "$1" = zh ] && echo zh_CN.UTF-8 || echo en_US.UTF-8; }
+export LOCPATH="$tree/locale"  # the tree builds the Chinese locale Wine takes the system language from
+
+gallery() {
+  source "$root/tools/wine-env.sh" "$tree"
+  "$root/tools/wine-prefix.sh"
+  for language in en zh; do
+    mkdir -p "$shots/$language"
+    LANG=$(locale_of $language) LC_ALL=$(locale_of $language) xvfb-run -a -s "$screen" \
+      "$PZ_WINE" "$tree/bin/widget_gallery.exe" --shots "Z:${shots//\//\\}\\$language"
+    wineserver -w
+    for picture in "$shots/$language"/*.bmp; do
+      python3 "$root/tools/demo/bmp_to_png.py" "$picture" "$out/$(basename "$picture" .bmp)-$language.png"
+    done
   done
-done
+}
+
+# The installed suite with a simulated tablet, in a prefix of its own: the demo's settings part draws a
+# wave with rising pressure into the pen page's test area and pictures the window, once per language.
+pen_page() {
+  bin="$tree/bin"
+  export WINEPREFIX="$tree/screenshots/prefix"
+  source "$root/tools/wine-env.sh" "$tree"
+  "$root/tools/wine-prefix.sh"
+  source "$root/tools/demo/suite.sh"
+  for language in en zh; do
+    # Each picture starts from the same settings: the uninstaller leaves the file behind.
+    rm -f "$WINEPREFIX/drive_c/pen-page.bmp" "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
+    # The tablet is plugged before the suite is installed, so the service opens it as it starts.
+    LANG=$(locale_of $language) LC_ALL=$(locale_of $language) bin=$bin xvfb-run -a -s "$screen" bash -c '
+      source "$1/tools/demo/suite.sh"
+      "$PZ_WINE" "$bin/settings-demo.exe" "C:\\pen-page.bmp" >/dev/null 2>&1 &
+      settings=$!
+      sleep 1
+      install_suite
+      wait $settings; status=$?
+      remove_suite
+      wineserver -k || true
+      exit $status' _ "$root" || echo "screenshots: the pen page ($language) did not finish"
+    [ -f "$WINEPREFIX/drive_c/pen-page.bmp" ] &&
+      python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/pen-page.bmp" "$out/pen-page-$language.png"
+  done
+}
+
+gallery
+[ -f "$tree/bin/settings-demo.exe" ] && pen_page
 ls "$out"

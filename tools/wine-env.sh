@@ -7,6 +7,8 @@ else
   export WINEARCH=win32 PZ_WINE=/usr/lib/wine/wine
 fi
 export WINEPREFIX="${WINEPREFIX:-$pz_tree/wineprefix}"
+# Dialog text drawn the way Windows draws its 9-point CJK face (see wine-fonts.conf).
+export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-fonts.conf}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # Our own Wintab32.dll wins over Wine's built-in one; no Mono or Gecko prompts in a fresh prefix.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-wintab32=n,b;mscoree,mshtml=}"

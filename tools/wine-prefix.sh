@@ -21,5 +21,9 @@ if [ ! -f "$marker" ]; then
   "$PZ_WINE" regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1
   wineserver -w
   rm -f "$reg" "$WINEPREFIX"/.settings-*
+  # Debian's Wine does not find its own Marlett, which draws caption buttons and frame-control glyphs;
+  # a copy in the prefix's font folder is loaded at start.
+  marlett=/usr/share/wine/fonts/marlett.ttf
+  [ -f "$marlett" ] && cp "$marlett" "$WINEPREFIX/drive_c/windows/Fonts/"
   touch "$marker"
 fi

@@ -1,7 +1,8 @@
 #include "stroke_script.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "pen_report_writer.h"
 
 namespace pzbench {
 namespace {
@@ -16,15 +17,9 @@ constexpr double kLoopReports = 40;  // one loop every 40 reports: ten loops per
 constexpr double kFirstLineY = 1200;
 constexpr double kLineSpacing = 900;
 constexpr uint32_t kLines = 6;  // then the page starts again from the top
-constexpr unsigned kHover = 0x90;
-constexpr unsigned kTip = 0x91;
-
-struct Sample {
-    unsigned status;
-    unsigned x;
-    unsigned y;
-    unsigned pressure;
-};
+using pz::kPenHover;
+using pz::kPenTip;
+using Sample = pz::PenSample;
 
 double LineY(uint32_t line) {
     return kFirstLineY + kLineSpacing * (line % kLines);
@@ -38,7 +33,7 @@ Sample Writing(uint32_t line, uint32_t i) {
     // Pressure builds up over the first reports, wavers with the loops and eases off at the end.
     const double envelope = std::fmin(1.0, std::fmin(i + 1, kLineReports - i) / 20.0);
     const double pressure = envelope * (600 + 150 * std::sin(phase / 3));
-    return {kTip, static_cast<unsigned>(x), static_cast<unsigned>(y), static_cast<unsigned>(pressure)};
+    return {kPenTip, static_cast<unsigned>(x), static_cast<unsigned>(y), static_cast<unsigned>(pressure)};
 }
 
 // Report `i` of the hover from the end of `line` to the start of the next one.
@@ -46,8 +41,8 @@ Sample Hovering(uint32_t line, uint32_t i) {
     const double fromX = kLineStartX + kAdvance * kLineReports, toX = kLineStartX;
     const double fromY = LineY(line), toY = LineY(line + 1);
     const double t = (i + 1.0) / kHoverReports;
-    return {kHover, static_cast<unsigned>(fromX + (toX - fromX) * t), static_cast<unsigned>(fromY + (toY - fromY) * t),
-            0};
+    return {kPenHover, static_cast<unsigned>(fromX + (toX - fromX) * t),
+            static_cast<unsigned>(fromY + (toY - fromY) * t), 0};
 }
 
 Sample StrokeSample(uint32_t n) {
@@ -61,17 +56,15 @@ Sample StrokeSample(uint32_t n) {
 std::string MakeStrokeScript(const StrokeOptions& options) {
     std::string script = "# latency stroke: " + std::to_string(options.reports) + " reports, one every " +
                          std::to_string(options.intervalMs) + " ms\n";
-    char line[64];
+    const int delayMs = static_cast<int>(options.intervalMs);
     for (uint32_t n = 0; n + 1 < options.reports; ++n) {
         // The pen arrives hovering (the first report in range never presses the tip anyway) and lifts the
         // tip before it leaves, so that the out-of-range report releases nothing.
         Sample s = StrokeSample(n);
-        if (n == 0 || n + 2 == options.reports) s = {kHover, s.x, s.y, 0};
-        std::snprintf(line, sizeof line, "+%u 02 %02x %02x %02x %02x %02x %02x %02x\n", options.intervalMs, s.status,
-                      s.x & 0xFF, s.x >> 8, s.y & 0xFF, s.y >> 8, s.pressure & 0xFF, s.pressure >> 8);
-        script += line;
+        if (n == 0 || n + 2 == options.reports) s = {kPenHover, s.x, s.y, 0};
+        script += pz::ScriptLine(pz::WritePenReport(8, s), delayMs);
     }
-    if (options.reports > 0) script += "+" + std::to_string(options.intervalMs) + " 02 00 00 00 00 00 00 00\n";
+    if (options.reports > 0) script += pz::ScriptLine(pz::WritePenReport(8, {}), delayMs);
     return script;
 }
 

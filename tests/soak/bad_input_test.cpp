@@ -25,36 +25,12 @@ using rawwintab::RawClient;
 using namespace simtest;  // kOwnLeaveProduct has 8- and 10-byte rows
 
 std::string Line(const std::vector<uint8_t>& bytes) {
-    std::string text;
-    char hex[4];
-    for (uint8_t byte : bytes) {
-        std::snprintf(hex, sizeof hex, "%02x ", byte);
-        text += hex;
-    }
-    return text + "\n";
+    return pz::ScriptLine(bytes);
 }
 
-// A report of the tablet's own length: little-endian fields for 8 bytes, big-endian and tilt for 10.
+// A report of the tablet's own length.
 std::vector<uint8_t> Report(unsigned length, unsigned status, unsigned x, unsigned y, unsigned pressure) {
-    if (length == 8)
-        return {2,
-                static_cast<uint8_t>(status),
-                static_cast<uint8_t>(x),
-                static_cast<uint8_t>(x >> 8),
-                static_cast<uint8_t>(y),
-                static_cast<uint8_t>(y >> 8),
-                static_cast<uint8_t>(pressure),
-                static_cast<uint8_t>(pressure >> 8)};
-    return {2,
-            static_cast<uint8_t>(status),
-            static_cast<uint8_t>(x >> 8),
-            static_cast<uint8_t>(x),
-            static_cast<uint8_t>(y >> 8),
-            static_cast<uint8_t>(y),
-            static_cast<uint8_t>(pressure >> 2),
-            static_cast<uint8_t>((pressure & 3) << 6 | 32),
-            64,
-            0};
+    return pz::WritePenReport(length, {static_cast<uint8_t>(status), x, y, pressure});
 }
 
 std::vector<MouseRecord> InjectedRecords(const simtest::MouseRecorder& recorder) {

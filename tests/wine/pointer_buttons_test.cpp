@@ -88,7 +88,9 @@ TEST_F(PointerButtons, AContextTakingThePointerMidStrokeReleasesThePress) {
     EXPECT_EQ(Count(WM_LBUTTONDOWN), 1u);
     EXPECT_EQ(Count(WM_LBUTTONUP), 1u) << "the press was never released";
     const DWORD pressed = recorder_.Injected(WM_LBUTTONDOWN)[0].tick;
-    if (Count(WM_LBUTTONUP) == 1) EXPECT_LT(recorder_.Injected(WM_LBUTTONUP)[0].tick - pressed, 2500u);
+    if (Count(WM_LBUTTONUP) == 1) {
+        EXPECT_LT(recorder_.Injected(WM_LBUTTONUP)[0].tick - pressed, 2500u);
+    }
 }
 
 // A stroke the drawing program receives alone, cut by an unplug: nothing was pressed, nothing released.

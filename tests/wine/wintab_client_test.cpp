@@ -448,8 +448,10 @@ TEST_F(WintabClient, AToolkitClientGetsEachSessionWholeWithItsCursorAndPixels) {
             EXPECT_FALSE(in) << "enter twice at " << i << " of " << toolkit.log;
             EXPECT_EQ(toolkit.log.substr(i, 2), "EC") << i << " of " << toolkit.log;
         }
-        if (m == 'L') EXPECT_TRUE(in) << "leave outside a session at " << i << " of " << toolkit.log;
-        if (m == 'P') EXPECT_TRUE(in) << "packet outside a session at " << i << " of " << toolkit.log;
+        if (m == 'L' || m == 'P') {
+            EXPECT_TRUE(in) << (m == 'L' ? "leave" : "packet") << " outside a session at " << i << " of "
+                            << toolkit.log;
+        }
         in = m == 'L' ? false : m == 'E' ? true : in;
     }
     EXPECT_FALSE(in) << "the pen is gone at the end";

@@ -31,43 +31,15 @@ fi
 # The canvas stays open for the whole session and saves itself when it closes.
 duration_ms=$((reports * 5 + 14000))
 
-wine_run() { "$PZ_WINE" "$@"; }
-
-install_suite() {
-  if [ -f "$bin/PzTabletSetup-sim.exe" ]; then
-    wine_run "$bin/PzTabletSetup-sim.exe" /S
-  else
-    # Trees whose installer stub cannot run here (64-bit only): the installer's steps by hand.
-    local system="$WINEPREFIX/drive_c/windows/system32"
-    cp "$bin/ktpen-sim.exe" "$system/KTPEN.exe"
-    cp "$bin/PzKeyHost-sim.exe" "$system/PzKeyHost.exe"
-    cp "$bin/KtKey-sim.dll" "$bin/KTPEN.dll" "$bin/Wintab32.dll" "$bin/PzTablet.exe" "$system/"
-    cp "$bin/KtUsbChk-sim.dll" "$system/KtUsbChk.dll"
-    cp "$bin/Wintab32.dll" "$WINEPREFIX/drive_c/windows/temp/"
-    [ -f "$system/PzTablet.cfg" ] || printf 'd\0\0\0\0\0\0\0\0\0\0\0\xde\x27\xfe\x1c' >"$system/PzTablet.cfg"
-    wine_run "$system/KTPEN.exe" -i >/dev/null 2>&1
-    wine_run "$system/KTPEN.exe" -s >/dev/null 2>&1
-    wine_run "$system/PzKeyHost.exe" &
-  fi
-}
-
-remove_suite() {
-  if [ -f "$WINEPREFIX/drive_c/Program Files/PzTablet/Uninstall.exe" ]; then
-    wine_run "C:\\Program Files\\PzTablet\\Uninstall.exe" /S
-    for _ in $(seq 100); do [ -d "$WINEPREFIX/drive_c/Program Files/PzTablet" ] || break; sleep 0.2; done
-  else
-    local system="$WINEPREFIX/drive_c/windows/system32"
-    wine_run "$system/PzKeyHost.exe" /stop || true
-    wine_run "$system/KTPEN.exe" -u >/dev/null 2>&1 || true
-    rm -f "$system"/{KTPEN.exe,PzKeyHost.exe,KtKey-sim.dll,KTPEN.dll,Wintab32.dll,PzTablet.exe,KtUsbChk.dll}
-  fi
-}
+source "$root/tools/demo/suite.sh"
 
 windows_path() { "$PZ_WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 started=$(date +%s)
 stamps="$work/stamps.log" probe_out="$work/probe.txt"
-rm -f "$stamps" "$probe_out" "$WINEPREFIX/drive_c/demo.bmp" "$WINEPREFIX/drive_c/settings.bmp"
+# Each demo starts from the installer's defaults: the uninstaller of the last one left its settings file.
+rm -f "$stamps" "$probe_out" "$WINEPREFIX/drive_c/demo.bmp" "$WINEPREFIX/drive_c/settings.bmp" \
+  "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
 # First the settings program: its tablet is plugged before the suite is installed, so the service opens
 # it at once; the pressure level is changed and a wave written into the test area, then saved.
 echo "demo: installing the suite into $WINEPREFIX"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pen_report_writer.h"
 #include "replay_helpers.h"
 
 namespace {
@@ -18,18 +19,13 @@ using Kind = Effect::Kind;
 
 // An 8-byte report: status, X, Y, no pressure.
 std::string Report8(unsigned status, unsigned x, unsigned y) {
-    char line[64];
-    std::snprintf(line, sizeof line, "01 %02x %02x %02x %02x %02x 00 00\n", status, x & 0xFF, x >> 8, y & 0xFF, y >> 8);
-    return line;
+    return pz::ScriptLine(pz::WritePenReport(8, {static_cast<uint8_t>(status), x, y, 0}));
 }
 
-// A 10-byte report: status, X, Y, pressure, tilt X (32 upright) and tilt Y (64 upright).
-std::string Report10(unsigned status, unsigned x, unsigned y, unsigned pressure = 0, unsigned tiltX = 32,
-                     unsigned tiltY = 64) {
-    char line[64];
-    std::snprintf(line, sizeof line, "02 %02x %02x %02x %02x %02x %02x %02x %02x 00\n", status, x >> 8, x & 0xFF,
-                  y >> 8, y & 0xFF, pressure >> 2, ((pressure & 3) << 6) | tiltX, tiltY);
-    return line;
+// A 10-byte report: status, X, Y, pressure and tilt.
+std::string Report10(unsigned status, unsigned x, unsigned y, unsigned pressure = 0, uint8_t tiltX = pz::kUprightTiltX,
+                     uint8_t tiltY = pz::kUprightTiltY) {
+    return pz::ScriptLine(pz::WritePenReport(10, {static_cast<uint8_t>(status), x, y, pressure, tiltX, tiltY}));
 }
 
 std::string Hover(unsigned status, unsigned x, unsigned y, int count, bool tenBytes = false) {

@@ -158,10 +158,7 @@ bool WaitUntilPlugged(unsigned index, DWORD timeoutMs) {
 }
 
 std::string Report8(unsigned status, unsigned x, unsigned y, unsigned pressure) {
-    char line[64];
-    std::snprintf(line, sizeof line, "02 %02x %02x %02x %02x %02x %02x %02x\n", status, x & 0xFF, x >> 8, y & 0xFF,
-                  y >> 8, pressure & 0xFF, pressure >> 8);
-    return line;
+    return pz::ScriptLine(pz::WritePenReport(8, {static_cast<uint8_t>(status), x, y, pressure}));
 }
 
 std::string Glide(unsigned status, unsigned x, unsigned y, int count, unsigned pressure) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "pen_report_writer.h"
 
 namespace simtest {
 
@@ -85,11 +86,11 @@ Child* StartDevice(const DeviceSpec& spec, const std::string& script);
 bool WaitUntilPlugged(unsigned index, DWORD timeoutMs);
 
 // Status bytes of the pen's reports.
-constexpr unsigned kHover = 0x90;
-constexpr unsigned kTip = 0x91;
-constexpr unsigned kSide = 0x92;
-constexpr unsigned kEraserHover = 0xB0;
-constexpr unsigned kEraserDown = 0xB1;
+constexpr unsigned kHover = pz::kPenHover;
+constexpr unsigned kTip = pz::kPenTip;
+constexpr unsigned kSide = pz::kPenSide;
+constexpr unsigned kEraserHover = pz::kEraserHover;
+constexpr unsigned kEraserDown = pz::kEraserDown;
 // Product ids of the device table.
 constexpr unsigned kOwnLeaveProduct = 0x8201;     // 8 and 10 bytes, sends its own leave report
 constexpr unsigned kSilentLeaveProduct = 0x8001;  // 8 bytes, pressure 511, the watchdog detects leaving

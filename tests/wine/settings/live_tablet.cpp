@@ -26,33 +26,9 @@ LiveTablet::~LiveTablet() {
     if (attributes_ != nullptr) CloseHandle(attributes_);
 }
 
-std::vector<uint8_t> LiveTablet::Report(uint8_t status, unsigned x, unsigned y, unsigned pressure, uint8_t tiltX,
-                                        uint8_t tiltY) const {
-    if (reportLength_ == 8)
-        return {0x02,
-                status,
-                static_cast<uint8_t>(x),
-                static_cast<uint8_t>(x >> 8),
-                static_cast<uint8_t>(y),
-                static_cast<uint8_t>(y >> 8),
-                static_cast<uint8_t>(pressure),
-                static_cast<uint8_t>(pressure >> 8)};
-    // Ten bytes: X and Y high byte first, pressure's top eight bits, then its low two above tilt X.
-    return {0x02,
-            status,
-            static_cast<uint8_t>(x >> 8),
-            static_cast<uint8_t>(x),
-            static_cast<uint8_t>(y >> 8),
-            static_cast<uint8_t>(y),
-            static_cast<uint8_t>(pressure >> 2),
-            static_cast<uint8_t>(((pressure & 3) << 6) | (tiltX & 0x3F)),
-            static_cast<uint8_t>(tiltY & 0x7F),
-            0};
-}
-
 bool LiveTablet::Send(uint8_t status, unsigned x, unsigned y, unsigned pressure, uint8_t tiltX, uint8_t tiltY) {
     bool connected = false;
-    return pipe_.Send(Report(status, x, y, pressure, tiltX, tiltY), connected);
+    return pipe_.Send(pz::WritePenReport(reportLength_, {status, x, y, pressure, tiltX, tiltY}), connected);
 }
 
 }  // namespace settingstest

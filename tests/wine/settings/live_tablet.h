@@ -7,20 +7,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "pen_report_writer.h"
 #include "sim_hid_pipe.h"
 
 namespace settingstest {
 
-constexpr uint8_t kHover = 0x90;
-constexpr uint8_t kTip = 0x91;
-constexpr uint8_t kSide = 0x92;
-constexpr uint8_t kEraserHover = 0xB0;
-constexpr uint8_t kEraserDown = 0xB1;
-constexpr uint8_t kLeft = 0x00;
-
-// Tilt of 10-byte reports: X in six bits and Y in seven, with the pen upright at the middle of each.
-constexpr uint8_t kUprightTiltX = 32;
-constexpr uint8_t kUprightTiltY = 64;
+constexpr uint8_t kHover = pz::kPenHover;
+constexpr uint8_t kTip = pz::kPenTip;
+constexpr uint8_t kSide = pz::kPenSide;
+constexpr uint8_t kEraserHover = pz::kEraserHover;
+constexpr uint8_t kEraserDown = pz::kEraserDown;
+constexpr uint8_t kLeft = pz::kPenLeft;
+using pz::kUprightTiltX;
+using pz::kUprightTiltY;
 
 class LiveTablet {
   public:
@@ -36,9 +35,6 @@ class LiveTablet {
               uint8_t tiltY = kUprightTiltY);
 
   private:
-    std::vector<uint8_t> Report(uint8_t status, unsigned x, unsigned y, unsigned pressure, uint8_t tiltX,
-                                uint8_t tiltY) const;
-
     unsigned reportLength_;
     HANDLE attributes_ = nullptr;
     SimHidPipe pipe_;

@@ -476,8 +476,9 @@ TEST_F(SettingsProgramTest, CaptionsFollowTheSystemLanguage) {
     StartProgram();
     const LANGID language = GetSystemDefaultLangID();
     const char* unixLanguage = std::getenv("LANG");
-    if (unixLanguage != nullptr && std::strncmp(unixLanguage, "zh_CN", 5) == 0)
+    if (unixLanguage != nullptr && std::strncmp(unixLanguage, "zh_CN", 5) == 0) {
         ASSERT_EQ(language, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)) << "not a Chinese system";
+    }
     if (PRIMARYLANGID(language) == LANG_CHINESE && SUBLANGID(language) == SUBLANG_CHINESE_SIMPLIFIED) {
         EXPECT_EQ(program_->Text(IDC_NAV_PEN), L" 常规设置");
         EXPECT_EQ(program_->Text(IDC_SAVE), L"保存");
