@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "gui_objects.h"
 #include "main_window_ids.h"
 #include "settings_program_rig.h"
 
@@ -16,24 +17,14 @@ using namespace settingstest;
 namespace {
 
 struct Footprint {
-    DWORD gdi;
-    DWORD user;
-    DWORD windows;
+    uikit::GuiObjects objects;
     SIZE_T workingSetKb;
 };
 
-BOOL CALLBACK CountWindow(HWND, LPARAM count) {
-    ++*reinterpret_cast<DWORD*>(count);
-    return TRUE;
-}
-
-Footprint Measure(DWORD processId, HWND window) {
+Footprint Measure(DWORD processId) {
     Footprint footprint{};
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
-    footprint.gdi = GetGuiResources(process, GR_GDIOBJECTS);
-    footprint.user = GetGuiResources(process, GR_USEROBJECTS);
-    footprint.windows = 1;
-    EnumChildWindows(window, CountWindow, reinterpret_cast<LPARAM>(&footprint.windows));
+    footprint.objects = uikit::CountGuiObjects(process);
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
     if (GetProcessMemoryInfo(process, &memory, sizeof memory)) footprint.workingSetKb = memory.WorkingSetSize / 1024;
@@ -42,8 +33,8 @@ Footprint Measure(DWORD processId, HWND window) {
 }
 
 void Print(const char* when, const Footprint& f) {
-    std::printf("%s_gdi_objects=%lu\n%s_user_objects=%lu\n%s_windows=%lu\n%s_working_set_kb=%lu\n", when, f.gdi, when,
-                f.user, when, f.windows, when, static_cast<unsigned long>(f.workingSetKb));
+    std::printf("%s_gdi_objects=%lu\n%s_user_objects=%lu\n%s_working_set_kb=%lu\n", when, f.objects.gdi, when,
+                f.objects.user, when, static_cast<unsigned long>(f.workingSetKb));
 }
 
 }  // namespace
@@ -64,7 +55,7 @@ int main() {
     if (window == nullptr) return 1;
     std::printf("start_to_painted_ms=%.0f\n", 1000.0 * (painted.QuadPart - start.QuadPart) / frequency.QuadPart);
     Sleep(500);
-    Print("start", Measure(program.ProcessId(), window));
+    Print("start", Measure(program.ProcessId()));
 
     for (int i = 0; i < 100; ++i) {
         program.Click(IDC_NAV_MAPPING);
@@ -81,7 +72,7 @@ int main() {
     }
     Eventually([&] { return Painted(window); }, 5000);
     Sleep(500);
-    Print("after_switches_and_releases", Measure(program.ProcessId(), window));
+    Print("after_switches_and_releases", Measure(program.ProcessId()));
     program.Click(IDC_CANCEL);
     program.WaitForExit(5000);
     return 0;

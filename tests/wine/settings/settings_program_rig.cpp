@@ -194,6 +194,33 @@ void Drag(POINT from, POINT to) {
     Sleep(200);
 }
 
+namespace {
+
+INPUT PointerInput(POINT screen, DWORD buttons) {
+    const LONG width = GetSystemMetrics(SM_CXSCREEN);
+    const LONG height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = (screen.x * 65536 + width / 2) / width;  // 0..65535 across the primary screen
+    input.mi.dy = (screen.y * 65536 + height / 2) / height;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    return input;
+}
+
+}  // namespace
+
+// The point travels in each event: a pointer motion still on its way from the display cannot move a
+// press elsewhere, as it can between SetCursorPos and a press at the pointer.
+void PointerAt(POINT screen, DWORD buttons) {
+    INPUT input = PointerInput(screen, buttons);
+    SendInput(1, &input, sizeof input);
+}
+
+void ClickAt(POINT screen) {
+    INPUT click[2] = {PointerInput(screen, MOUSEEVENTF_LEFTDOWN), PointerInput(screen, MOUSEEVENTF_LEFTUP)};
+    SendInput(2, click, sizeof(INPUT));
+}
+
 POINT TabletPointOf(POINT screen) {
     const long left = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const long top = GetSystemMetrics(SM_YVIRTUALSCREEN);

@@ -82,6 +82,10 @@ RECT ClientOnScreen(HWND window);
 
 // Real pointer input: a left-button drag from one screen point to another in small steps.
 void Drag(POINT from, POINT to);
+// Real pointer input that carries its point: a move to `screen` with `buttons` (MOUSEEVENTF_LEFTDOWN,
+// MOUSEEVENTF_LEFTUP or 0), and a left click there. Queued without waiting for them to be handled.
+void PointerAt(POINT screen, DWORD buttons = 0);
+void ClickAt(POINT screen);
 // Tablet coordinates of a screen point (the whole tablet maps onto the whole desktop).
 POINT TabletPointOf(POINT screen);
 

@@ -1,6 +1,7 @@
 // PzTablet.exe under Wine with the tablet service and a simulated tablet played live by the test: how it
 // starts (or refuses to), the pen page's controls against the live settings block, the pressure test
-// area and the tilt indicator fed by the pen, Save and Cancel, and the Chinese captions.
+// area and the tilt indicator fed by the pen, Save and Cancel, the Chinese captions, and the GDI and USER
+// objects it holds through repeated use.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "gui_objects.h"
 #include "main_window_ids.h"
 #include "object_names.h"
 #include "settings_program_rig.h"
@@ -74,6 +76,12 @@ int SliderPosition(HWND slider) {
 
 POINT Centre(const RECT& rect) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+POINT CentreOf(HWND window) {
+    RECT place;
+    GetWindowRect(window, &place);
+    return Centre(place);
 }
 
 // Drags the picture thumb of a skinned slider by `dx` pixels with real pointer input.
@@ -295,6 +303,125 @@ TEST_F(SettingsProgramTest, TheTestAreaDrawsWiderWithMorePressureErasesAndClears
     int dark = 0;
     for (int x = 2; x < width - 2; ++x) dark += DarkRun(cleared, x, cleared.height / 2, cleared.height / 2 - 2);
     EXPECT_EQ(dark, 0);
+}
+
+// Repeated use of the pen page with real input, and the GDI and USER objects the program holds.
+class RepeatedUseTest : public SettingsProgramTest {
+  protected:
+    void SetUp() override {
+        SettingsProgramTest::SetUp();
+        StartService();
+        StartProgram();
+        process_ = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, program_->ProcessId());
+    }
+    void TearDown() override {
+        if (process_ != nullptr) CloseHandle(process_);
+        SettingsProgramTest::TearDown();
+    }
+
+    // Once the window is painted and the counts hold still: a paint or a stroke in progress holds a few
+    // objects of its own.
+    uikit::GuiObjects SettledObjects() const {
+        Eventually([&] { return Painted(program_->Window()); }, 3000);
+        uikit::GuiObjects now = uikit::CountGuiObjects(process_);
+        const DWORD start = GetTickCount();
+        for (int still = 0; still < 3 && GetTickCount() - start < 3000;) {
+            Sleep(100);
+            const uikit::GuiObjects next = uikit::CountGuiObjects(process_);
+            still = next.gdi == now.gdi && next.user == now.user ? still + 1 : 0;
+            now = next;
+        }
+        return now;
+    }
+
+    // A click the program handles rewrites a field of the block: a stale value replaced shows it arrived.
+    template <typename Field>
+    static bool ClickRewrites(Field& field, Field stale, HWND control) {
+        field = stale;
+        ClickAt(CentreOf(control));
+        return Eventually([&] { return field != stale; }, 2000);
+    }
+
+    // Each round: to the Mapping page and back to the pen page, two releases of the pressure slider's
+    // thumb and "Default".
+    void SwitchPagesAndSetPressure(int rounds) {
+        constexpr uint16_t kStaleLevel = 7;
+        HWND thumb = GetWindow(program_->Item(IDC_PRESSURE_SLIDER), GW_CHILD);
+        ASSERT_NE(thumb, nullptr);
+        for (int round = 0; round < rounds; ++round) {
+            ClickAt(CentreOf(program_->Item(IDC_NAV_MAPPING)));
+            ASSERT_TRUE(ClickRewrites(Record().ManualAreaWindow, 1u, program_->Item(IDC_NAV_PEN))) << round;
+            for (int release = 0; release < 2; ++release)
+                ASSERT_TRUE(ClickRewrites(Record().PressureLevel, kStaleLevel, thumb)) << round;
+            ASSERT_TRUE(ClickRewrites(Record().PressureLevel, kStaleLevel, program_->Item(IDC_PRESSURE_DEFAULT)))
+                << round;
+        }
+    }
+
+    // Strokes of the simulated pen across the test area, then "Clear".
+    void DrawAndClear(int strokes) {
+        const RECT box = ClientOnScreen(program_->Item(IDC_TEST_AREA));
+        const int x = box.left + 20;
+        for (int stroke = 0; stroke < strokes; ++stroke) {
+            const int y = box.top + 30 + 20 * stroke;
+            PenAt(kHover, {x, y}, 0, 6);
+            for (int step = 0; step <= 12; ++step) PenAt(kTip, {x + 10 * step, y}, 700, 1);
+            PenAt(kHover, {x + 120, y}, 0, 3);
+        }
+        auto darkInArea = [&] {
+            const Capture capture = CaptureScreen(box);
+            return std::count_if(capture.pixels.begin(), capture.pixels.end(), IsDark);
+        };
+        EXPECT_TRUE(Eventually([&] { return darkInArea() > 0; }, 2000)) << "the strokes drew nothing";
+        ClickAt(CentreOf(program_->Item(IDC_CLEAR)));
+        EXPECT_TRUE(Eventually([&] { return darkInArea() == 0; }, 2000)) << "Clear left the strokes";
+    }
+
+    // Everything once, so that what a first use builds and keeps is counted from the start: the DCs the
+    // window system caches for each window and way of painting it; each look of a shaded button, built the
+    // first time it shows (pressed only shows when a paint comes while the button is held); and the
+    // pressure slider's tooltip, whose first showing adds its cached DCs and has Wine load the shared
+    // default window icon.
+    void UseEverythingOnce() {
+        SwitchPagesAndSetPressure(1);
+        DrawAndClear(1);
+        for (int id : {IDC_PRESSURE_DEFAULT, IDC_CLEAR}) {
+            const POINT at = CentreOf(program_->Item(id));
+            for (int buttons : {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+                PointerAt(at, static_cast<DWORD>(buttons));
+                Sleep(150);
+            }
+        }
+        PointerAt(CentreOf(GetWindow(program_->Item(IDC_PRESSURE_SLIDER), GW_CHILD)));
+        EXPECT_TRUE(Eventually([&] { return TooltipShown(); }, 3000)) << "the thumb's tooltip";
+        PointerAt(CentreOf(program_->Item(IDC_CLEAR)));
+        EXPECT_TRUE(Eventually([&] { return !TooltipShown(); }, 3000));
+    }
+
+    bool TooltipShown() const {
+        for (HWND tip = nullptr; (tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) != nullptr;) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(tip, &owner);
+            if (owner == program_->ProcessId() && IsWindowVisible(tip)) return true;
+        }
+        return false;
+    }
+
+    HANDLE process_ = nullptr;
+};
+
+TEST_F(RepeatedUseTest, LeavesNoGdiOrUserObjectsBehind) {
+    ASSERT_NE(process_, nullptr);
+    UseEverythingOnce();
+    const uikit::GuiObjects before = SettledObjects();
+    ASSERT_GT(before.gdi, 0u);
+    ASSERT_GT(before.user, 0u);
+
+    SwitchPagesAndSetPressure(25);
+    DrawAndClear(3);
+    const uikit::GuiObjects after = SettledObjects();
+    EXPECT_LE(after.gdi, before.gdi) << "GDI objects before " << before.gdi;
+    EXPECT_LE(after.user, before.user) << "USER objects before " << before.user;
 }
 
 TEST_F(SettingsProgramTest, TheTiltHandFollowsThePensTilt) {

@@ -8,6 +8,7 @@
 
 #include "curve_points.h"
 #include "gallery_fixture.h"
+#include "gui_objects.h"
 #include "pressure_curve_widget.h"
 #include "tilt_hand.h"
 #include "tilt_indicator.h"

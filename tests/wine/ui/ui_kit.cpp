@@ -1,7 +1,5 @@
 #include "ui_kit.h"
 
-#include <winternl.h>
-
 #include <cstdlib>
 #include <fstream>
 
@@ -247,68 +245,6 @@ Capture CaptureWindow(HWND window) {
     Capture capture = CaptureRect(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     ReleaseDC(nullptr, screen);
     return capture;
-}
-
-namespace {
-
-bool RunsOnWine() {
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
-
-// Wine's GDI handle table, as its process-local handle entries lie at the PEB's GdiSharedHandleTable.
-struct WineGdiEntry {
-    ULONGLONG object;
-    ULONG owner;
-    USHORT unique;
-    UCHAR type;
-    UCHAR flags;
-    ULONGLONG user;
-};
-static_assert(sizeof(WineGdiEntry) == 24, "Wine's GDI handle entry");
-constexpr int kWineGdiHandles = 0x10000;
-
-const BYTE* ProcessBlock() {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"  // the header's inline TEB read looks out of bounds to GCC
-    return reinterpret_cast<const BYTE*>(NtCurrentTeb()->ProcessEnvironmentBlock);
-#pragma GCC diagnostic pop
-}
-
-DWORD WineGdiObjects() {
-    const BYTE* peb = ProcessBlock();
-    const auto* table = *reinterpret_cast<WineGdiEntry* const*>(peb + (sizeof(void*) == 4 ? 0x94 : 0xF8));
-    if (table == nullptr) return 0;
-    DWORD count = 0;
-    for (int i = 0; i < kWineGdiHandles; ++i)
-        if (table[i].type != 0) ++count;
-    return count;
-}
-
-BOOL CALLBACK CountChild(HWND, LPARAM count) {
-    ++*reinterpret_cast<DWORD*>(count);
-    return TRUE;
-}
-
-BOOL CALLBACK CountOwnWindow(HWND window, LPARAM count) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId()) return TRUE;
-    ++*reinterpret_cast<DWORD*>(count);
-    EnumChildWindows(window, CountChild, count);
-    return TRUE;
-}
-
-}  // namespace
-
-GuiObjects CountGuiObjects(HANDLE process) {
-    GuiObjects counts{GetGuiResources(process, GR_GDIOBJECTS), GetGuiResources(process, GR_USEROBJECTS)};
-    if (counts.gdi != 0 || counts.user != 0 || !RunsOnWine() || GetProcessId(process) != GetCurrentProcessId())
-        return counts;
-    // Wine answers 0 for both: count this process's GDI handles from its table, and its windows (the
-    // USER objects a window class creates; icons and cursors hold GDI bitmaps, counted above).
-    counts.gdi = WineGdiObjects();
-    EnumWindows(CountOwnWindow, reinterpret_cast<LPARAM>(&counts.user));
-    return counts;
 }
 
 }  // namespace uikit

@@ -1,6 +1,6 @@
 // Driving real windows from a Windows test under Wine: finding windows and controls, clicking and
 // typing through messages or through real input, reading texts and states, capturing a window's pixels
-// and probing them, and counting a process's GDI and USER objects.
+// and probing them. Counting a process's GDI and USER objects: gui_objects.h.
 #pragma once
 
 #include <windows.h>
@@ -62,13 +62,5 @@ Capture CaptureClient(HWND window);
 // The whole window, frame and caption included.
 Capture CaptureWindow(HWND window);
 bool Close(COLORREF a, COLORREF b, int tolerance);
-
-// ---- objects held by a process (GetGuiResources; under Wine, which answers 0, this process's own GDI
-// handle table and its windows)
-struct GuiObjects {
-    DWORD gdi = 0;
-    DWORD user = 0;
-};
-GuiObjects CountGuiObjects(HANDLE process = GetCurrentProcess());
 
 }  // namespace uikit
