@@ -33,6 +33,8 @@ class LiveTablet {
     // One report; the first waits until the service has opened the device.
     bool Send(uint8_t status, unsigned x, unsigned y, unsigned pressure, uint8_t tiltX = kUprightTiltX,
               uint8_t tiltY = kUprightTiltY);
+    // Pulls the cable: the service's next read of the device fails.
+    void Unplug() { pipe_.Unplug(); }
 
   private:
     unsigned reportLength_;

@@ -102,6 +102,12 @@ int DarkRun(const Capture& capture, int x, int y, int reach) {
     return dark;
 }
 
+// Dark pixels of a screen rectangle: the test area's client rectangle shows only what was drawn.
+long InkIn(const RECT& area) {
+    const Capture capture = CaptureScreen(area);
+    return static_cast<long>(std::count_if(capture.pixels.begin(), capture.pixels.end(), IsDark));
+}
+
 class SettingsProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -265,7 +271,6 @@ TEST_F(SettingsProgramTest, TheTestAreaDrawsWiderWithMorePressureErasesAndClears
     HWND area = program_->Item(IDC_TEST_AREA);
     EXPECT_EQ(FindWindowExW(area, nullptr, L"PzWTClock", nullptr), nullptr) << "no tilt, no indicator";
     const RECT box = ClientOnScreen(area);
-    const int width = box.right - box.left;
     const int y = (box.top + box.bottom) / 2;
     const int startX = box.left + 20;
     const int endX = box.right - 30;
@@ -299,10 +304,36 @@ TEST_F(SettingsProgramTest, TheTestAreaDrawsWiderWithMorePressureErasesAndClears
 
     program_->Click(IDC_CLEAR);
     Sleep(300);
-    Capture cleared = CaptureScreen(box);
-    int dark = 0;
-    for (int x = 2; x < width - 2; ++x) dark += DarkRun(cleared, x, cleared.height / 2, cleared.height / 2 - 2);
-    EXPECT_EQ(dark, 0);
+    EXPECT_EQ(InkIn(box), 0);
+}
+
+// The cable pulled in the middle of a stroke over the test area, then the service gone: no button stays
+// down, the window keeps answering and taking real clicks, and it still closes.
+TEST_F(SettingsProgramTest, LosingTheTabletMidStrokeAndThenTheServiceLeavesTheProgramUsable) {
+    StartService();
+    StartProgram();
+    const RECT box = ClientOnScreen(program_->Item(IDC_TEST_AREA));
+    const POINT at{box.left + 30, (box.top + box.bottom) / 2};
+    PenAt(kHover, at, 0, 8);
+    for (int i = 0; i < 10; ++i) PenAt(kTip, {at.x + 4 * i, at.y}, 600, 1);
+    ASSERT_TRUE(Eventually([] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }, 2000)) << "the tip pressed";
+    ASSERT_TRUE(Eventually([&] { return InkIn(box) > 0; }, 2000)) << "the stroke draws";
+    Pen().Unplug();
+    EXPECT_TRUE(Eventually([] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; }, 3000))
+        << "the button stayed down after the unplug";
+
+    auto answers = [&] {
+        DWORD_PTR result = 0;
+        return SendMessageTimeoutW(program_->Window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &result) != 0;
+    };
+    EXPECT_TRUE(answers());
+    ClickAt(CentreOf(program_->Item(IDC_CLEAR)));
+    EXPECT_TRUE(Eventually([&] { return InkIn(box) == 0; }, 3000)) << "a real click on Clear empties the area";
+
+    service_.reset();
+    EXPECT_TRUE(answers()) << "the window hangs once the service is gone";
+    program_->Click(IDC_CANCEL);
+    EXPECT_NE(program_->WaitForExit(5000), static_cast<DWORD>(STILL_ACTIVE));
 }
 
 // Repeated use of the pen page with real input, and the GDI and USER objects the program holds.
@@ -368,13 +399,9 @@ class RepeatedUseTest : public SettingsProgramTest {
             for (int step = 0; step <= 12; ++step) PenAt(kTip, {x + 10 * step, y}, 700, 1);
             PenAt(kHover, {x + 120, y}, 0, 3);
         }
-        auto darkInArea = [&] {
-            const Capture capture = CaptureScreen(box);
-            return std::count_if(capture.pixels.begin(), capture.pixels.end(), IsDark);
-        };
-        EXPECT_TRUE(Eventually([&] { return darkInArea() > 0; }, 2000)) << "the strokes drew nothing";
+        EXPECT_TRUE(Eventually([&] { return InkIn(box) > 0; }, 2000)) << "the strokes drew nothing";
         ClickAt(CentreOf(program_->Item(IDC_CLEAR)));
-        EXPECT_TRUE(Eventually([&] { return darkInArea() == 0; }, 2000)) << "Clear left the strokes";
+        EXPECT_TRUE(Eventually([&] { return InkIn(box) == 0; }, 2000)) << "Clear left the strokes";
     }
 
     // Everything once, so that what a first use builds and keeps is counted from the start: the DCs the
