@@ -240,9 +240,12 @@ TEST_F(FaultSoak, WintabClientsKilledWithoutClosingLeaveTheOthersServed) {
     EXPECT_TRUE(PumpUntil([&] { return newcomer.Block()->PacketSerial >= serial + 5; }, 5000))
         << "the new client gets no packets";
     EXPECT_EQ(service.Wait(0), static_cast<DWORD>(STILL_ACTIVE));
-    std::printf("client soak: %d clients killed without closing; threads %lu -> %lu, handles %lu -> %lu\n", kills,
-                static_cast<unsigned long>(base.threads), static_cast<unsigned long>(after.threads),
-                static_cast<unsigned long>(base.handles), static_cast<unsigned long>(after.handles));
+    std::printf(
+        "client soak: %d clients killed without closing; threads %lu -> %lu, handles %lu -> %lu, lock events "
+        "%lu -> %lu\n",
+        kills, static_cast<unsigned long>(base.threads), static_cast<unsigned long>(after.threads),
+        static_cast<unsigned long>(base.handles), static_cast<unsigned long>(after.handles),
+        static_cast<unsigned long>(base.lockEvents), static_cast<unsigned long>(after.lockEvents));
     newcomer.Close();
     keeper.Close();
     CloseHandle(ready);
@@ -267,7 +270,7 @@ class ServedWintab {
     bool Ready() const { return named_ != 0 && process_ != nullptr && broker_ != nullptr; }
     DWORD Threads() const { return simtest::ThreadCount(service_.ProcessId()); }
     simtest::Footprint Footprint() const { return simtest::SettledFootprint(process_, service_.ProcessId()); }
-    DWORD BrokerHandles() const { return simtest::HandleCount(broker_); }
+    DWORD BrokerHandles() const { return simtest::HandleCount(broker_, named_); }
     bool Running() { return service_.Wait(0) == STILL_ACTIVE; }
 
   private:

@@ -3,6 +3,7 @@
 #include <tlhelp32.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace simtest {
 
@@ -23,6 +24,87 @@ bool ProcessEntry(DWORD processId, PROCESSENTRY32& found) {
     return seen;
 }
 
+// ntdll's queries, looked up at run time.
+using NtQuery = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+using NtSystemQuery = LONG(WINAPI*)(int, void*, ULONG, ULONG*);
+constexpr int kObjectNameInformation = 1;
+constexpr int kEventBasicInformation = 0;
+constexpr LONG kSynchronizationEvent = 1;
+constexpr int kSystemExtendedHandleInformation = 64;
+constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
+
+template <typename Function>
+Function NtFunction(const char* name) {
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll == nullptr ? nullptr
+                            : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(ntdll, name)));
+}
+
+bool Unnamed(HANDLE object) {
+    static const NtQuery query = NtFunction<NtQuery>("NtQueryObject");
+    struct {
+        USHORT length;  // of the name, in bytes
+        USHORT maximumLength;
+        wchar_t* buffer;
+        wchar_t text[MAX_PATH];
+    } name{};
+    ULONG length = 0;
+    // A name too long for the buffer is a name all the same.
+    return query != nullptr && query(object, kObjectNameInformation, &name, sizeof name, &length) == 0 &&
+           name.length == 0;
+}
+
+// A lock's wait event: an event without a name that resets itself.
+bool LockEvent(HANDLE object) {
+    static const NtQuery query = NtFunction<NtQuery>("NtQueryEvent");
+    struct {
+        LONG type;
+        LONG state;
+    } event{};
+    ULONG length = 0;
+    return query != nullptr && query(object, kEventBasicInformation, &event, sizeof event, &length) == 0 &&
+           event.type == kSynchronizationEvent && Unnamed(object);
+}
+
+struct SystemHandle {
+    void* object;
+    ULONG_PTR processId;
+    ULONG_PTR value;
+    ULONG access;
+    USHORT creatorBackTrace;
+    USHORT type;
+    ULONG attributes;
+    ULONG reserved;
+};
+
+// The values of the handles the process holds, from the system's list of every process's handles, which
+// one call reads; false when the system has no such list.
+bool ListedHandles(DWORD processId, std::vector<uintptr_t>& values) {
+    static const NtSystemQuery query = NtFunction<NtSystemQuery>("NtQuerySystemInformation");
+    if (query == nullptr) return false;
+    std::vector<ULONG_PTR> buffer(16 * 1024);
+    LONG status = 0;
+    ULONG needed = 0;
+    while ((status = query(kSystemExtendedHandleInformation, buffer.data(),
+                           static_cast<ULONG>(buffer.size() * sizeof(ULONG_PTR)), &needed)) == kInfoLengthMismatch)
+        buffer.resize(buffer.size() * 2);
+    if (status != 0) return false;
+    const ULONG_PTR count = buffer[0];  // then a reserved word, then the entries
+    const auto* handles = reinterpret_cast<const SystemHandle*>(&buffer[2]);
+    for (ULONG_PTR i = 0; i < count; ++i)
+        if (handles[i].processId == processId) values.push_back(handles[i].value);
+    return true;
+}
+
+// Every value a handle can have here, where the system keeps no list: those that name none fail to
+// duplicate.
+std::vector<uintptr_t> AllHandleValues() {
+    constexpr uintptr_t kLastHandleValue = 0x4000;
+    std::vector<uintptr_t> values;
+    for (uintptr_t value = 4; value <= kLastHandleValue; value += 4) values.push_back(value);
+    return values;
+}
+
 }  // namespace
 
 DWORD ThreadCount(DWORD processId) {
@@ -35,18 +117,23 @@ DWORD ParentProcessId(DWORD processId) {
     return ProcessEntry(processId, entry) ? entry.th32ParentProcessID : 0;
 }
 
-DWORD HandleCount(HANDLE process) {
-    constexpr uintptr_t kLastHandleValue = 0x4000;
-    DWORD count = 0;
-    for (uintptr_t value = 4; value <= kLastHandleValue; value += 4) {
+HandleCounts CountHandles(HANDLE process, DWORD processId) {
+    std::vector<uintptr_t> values;
+    if (!ListedHandles(processId, values)) values = AllHandleValues();
+    HandleCounts counts;
+    for (uintptr_t value : values) {
         HANDLE copy = nullptr;
         if (DuplicateHandle(process, reinterpret_cast<HANDLE>(value), GetCurrentProcess(), &copy, 0, FALSE,
                             DUPLICATE_SAME_ACCESS)) {
-            ++count;
+            ++(LockEvent(copy) ? counts.lockEvents : counts.handles);
             CloseHandle(copy);
         }
     }
-    return count;
+    return counts;
+}
+
+DWORD HandleCount(HANDLE process, DWORD processId) {
+    return CountHandles(process, processId).handles;
 }
 
 Footprint SettledFootprint(HANDLE process, DWORD processId, DWORD timeoutMs) {
@@ -55,7 +142,9 @@ Footprint SettledFootprint(HANDLE process, DWORD processId, DWORD timeoutMs) {
     for (int still = 0; still < 5 && GetTickCount() - start < timeoutMs;) {
         Sleep(100);
         now.threads = ThreadCount(processId);
-        now.handles = HandleCount(process);
+        const HandleCounts counts = CountHandles(process, processId);
+        now.handles = counts.handles;
+        now.lockEvents = counts.lockEvents;
         still = now.threads == before.threads && now.handles == before.handles ? still + 1 : 0;
         before = now;
     }
