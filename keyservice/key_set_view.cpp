@@ -20,6 +20,10 @@ pz::KeySetRecord* g_keySet = &g_privateKeySet;
 }  // namespace
 
 void AttachKeySet() {
+    // The file is read before the block is filled, so that a program opening the block as the host
+    // starts finds whole keys, not an empty or half-read set.
+    pz::KeySetRecord loaded{};
+    if (!LoadKeyFileInto(loaded)) pz::SetDefaultKeys(loaded);
     g_mapping = pz::CreateSharedBlock(pz::kKeySetBlockName, pz::kKeySetBlockSize);
     if (g_mapping != nullptr) g_view = MapViewOfFile(g_mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0);
     if (g_view == nullptr && g_mapping != nullptr) {
@@ -30,10 +34,9 @@ void AttachKeySet() {
     if (g_view != nullptr) {
         g_keySet = static_cast<pz::KeySetRecord*>(g_view);
     } else {
-        std::memset(&g_privateKeySet, 0, sizeof g_privateKeySet);
         g_keySet = &g_privateKeySet;
     }
-    if (!LoadKeyFileInto(*g_keySet)) pz::SetDefaultKeys(*g_keySet);
+    std::memcpy(g_keySet, &loaded, sizeof loaded);
 }
 
 void DetachKeySet() {

@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "key_file.h"
 #include "key_test_support.h"
@@ -21,14 +23,22 @@ std::unique_ptr<Child> StartHost(const char* arguments = "") {
     return std::make_unique<Child>("\"" + simtest::ProgramPath(kHostProgram) + "\"" + arguments);
 }
 
-// Waits until the host's block exists (its library is loaded).
+// Waits until the host's block exists and holds a key set (its library is loaded).
 bool WaitForBlock() {
+    static const pz::KeySetRecord kEmpty{};
     for (int i = 0; i < 250; ++i) {
         keytest::KeySetBlockView block;
-        if (block.record() != nullptr) return true;
+        if (block.record() != nullptr && std::memcmp(block.record(), &kEmpty, sizeof kEmpty) != 0) return true;
         Sleep(20);
     }
     return false;
+}
+
+// The key file once the host has written all of it (it writes a missing one after loading the library).
+std::vector<uint8_t> WaitForKeyFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 250 && (bytes = keytest::ReadFileBytes(path)).size() < pz::kKeyFileSize; ++i) Sleep(20);
+    return bytes;
 }
 
 HWND WaitForHostWindow() {
@@ -59,7 +69,7 @@ TEST_F(KeyHost, CreatesAMissingKeyFileWithTheDefaultsAndStopsWhenTold) {
     host_ = StartHost();
     ASSERT_TRUE(host_->Started());
     ASSERT_TRUE(WaitForBlock());
-    EXPECT_EQ(keytest::ReadFileBytes(keytest::WindowsDirectoryKeyFile()), pz::DefaultKeyFile());
+    EXPECT_EQ(WaitForKeyFile(keytest::WindowsDirectoryKeyFile()), pz::DefaultKeyFile());
 
     Child stop("\"" + simtest::ProgramPath(kHostProgram) + "\" /stop");
     EXPECT_EQ(stop.Wait(5000), 0u);
