@@ -183,7 +183,10 @@ std::string LongHover(DWORD durationMs) {
 }
 
 // A client in a process of its own connects, becomes current and is killed; the client that stays must
-// become current again and receive packets, and a client that connects after all of them is served.
+// become current again and receive packets, and a client that connects after all of them is served. Each
+// client is killed only once the service holds its process, learnt from its window: a client killed
+// sooner takes its window along and is let go without the process ever being opened, and the handle
+// that must go with a killed client would never be put to the test.
 TEST_F(FaultSoak, WintabClientsKilledWithoutClosingLeaveTheOthersServed) {
     const int kills = soak::Repetitions(3, 20);
     std::unique_ptr<Child> device(StartTablet(kOwnLeaveProduct, LongHover(kills * 6000 + 20000)));
@@ -222,6 +225,8 @@ TEST_F(FaultSoak, WintabClientsKilledWithoutClosingLeaveTheOthersServed) {
             Child child("\"" + simtest::ProgramPath("wintab_client_child.exe") + "\" " + readyName);
             ASSERT_TRUE(child.Started());
             ASSERT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0) << "client " << i << " did not connect";
+            ASSERT_TRUE(PumpUntil([&] { return simtest::HoldsHandleTo(process, serviceId, child.Process()); }, 5000))
+                << "the service never took the process of client " << i;
         }  // killed without closing
         packetsArrive(("after kill " + std::to_string(i)).c_str());
         EXPECT_EQ(block.Enabled, 1u);

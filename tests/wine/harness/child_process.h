@@ -16,6 +16,7 @@ class Child {
     Child& operator=(const Child&) = delete;
     bool Started() const { return process_ != nullptr; }
     DWORD ProcessId() const { return process_ != nullptr ? GetProcessId(process_) : 0; }
+    HANDLE Process() const { return process_; }  // nullptr when it never started
     // Exit code, or STILL_ACTIVE when it did not end within `timeoutMs` (or never started).
     DWORD Wait(DWORD timeoutMs);
 

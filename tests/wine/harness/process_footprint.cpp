@@ -27,6 +27,7 @@ bool ProcessEntry(DWORD processId, PROCESSENTRY32& found) {
 // ntdll's queries, looked up at run time.
 using NtQuery = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
 using NtSystemQuery = LONG(WINAPI*)(int, void*, ULONG, ULONG*);
+using CompareObjects = BOOL(WINAPI*)(HANDLE, HANDLE);
 constexpr int kObjectNameInformation = 1;
 constexpr int kEventBasicInformation = 0;
 constexpr LONG kSynchronizationEvent = 1;
@@ -130,6 +131,25 @@ HandleCounts CountHandles(HANDLE process, DWORD processId) {
         }
     }
     return counts;
+}
+
+bool HoldsHandleTo(HANDLE process, DWORD processId, HANDLE target) {
+    // Compares the objects themselves, so that a handle with no right to ask its process id counts too.
+    static const auto same = reinterpret_cast<CompareObjects>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernelbase.dll"), "CompareObjectHandles")));
+    if (same == nullptr) return false;
+    std::vector<uintptr_t> values;
+    if (!ListedHandles(processId, values)) values = AllHandleValues();
+    bool held = false;
+    for (size_t i = 0; i < values.size() && !held; ++i) {
+        HANDLE copy = nullptr;
+        if (DuplicateHandle(process, reinterpret_cast<HANDLE>(values[i]), GetCurrentProcess(), &copy, 0, FALSE,
+                            DUPLICATE_SAME_ACCESS)) {
+            held = same(copy, target) != FALSE;
+            CloseHandle(copy);
+        }
+    }
+    return held;
 }
 
 DWORD HandleCount(HANDLE process, DWORD processId) {

@@ -34,6 +34,9 @@ DWORD ParentProcessId(DWORD processId);
 HandleCounts CountHandles(HANDLE process, DWORD processId);
 // Open handles of the process, the lock events left out.
 DWORD HandleCount(HANDLE process, DWORD processId);
+// Whether the process `processId`, opened as `process` with PROCESS_DUP_HANDLE, holds a handle to the
+// running process `target` (any handle that opens it will do).
+bool HoldsHandleTo(HANDLE process, DWORD processId, HANDLE target);
 // The footprint once its threads and handles have held still for half a second, or the last one seen
 // after `timeoutMs`.
 Footprint SettledFootprint(HANDLE process, DWORD processId, DWORD timeoutMs = 10000);
