@@ -19,36 +19,6 @@ using namespace settingstest;
 
 namespace {
 
-bool SaveBitmap(const Capture& capture, const char* path) {
-    const int rowBytes = (capture.width * 3 + 3) & ~3;
-    BITMAPFILEHEADER file{};
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof info;
-    info.biWidth = capture.width;
-    info.biHeight = capture.height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biSizeImage = static_cast<DWORD>(rowBytes * capture.height);
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + info.biSizeImage;
-    FILE* out = std::fopen(path, "wb");
-    if (out == nullptr) return false;
-    std::fwrite(&file, sizeof file, 1, out);
-    std::fwrite(&info, sizeof info, 1, out);
-    std::string row(static_cast<size_t>(rowBytes), '\0');
-    for (int y = capture.height - 1; y >= 0; --y) {
-        for (int x = 0; x < capture.width; ++x) {
-            const uint32_t pixel = capture.At(x, y);
-            row[x * 3] = static_cast<char>(pixel & 0xFF);
-            row[x * 3 + 1] = static_cast<char>((pixel >> 8) & 0xFF);
-            row[x * 3 + 2] = static_cast<char>((pixel >> 16) & 0xFF);
-        }
-        std::fwrite(row.data(), 1, row.size(), out);
-    }
-    return std::fclose(out) == 0;
-}
-
 void Pen(LiveTablet& tablet, uint8_t status, POINT at, unsigned pressure) {
     const POINT point = TabletPointOf(at);
     tablet.Send(status, point.x, point.y, pressure);
@@ -98,7 +68,9 @@ int main(int argc, char** argv) {
     frame.top = std::max(frame.top, 0L);
     frame.right = std::min(frame.right, static_cast<LONG>(GetSystemMetrics(SM_CXSCREEN)));
     frame.bottom = std::min(frame.bottom, static_cast<LONG>(GetSystemMetrics(SM_CYSCREEN)));
-    const bool saved = SaveBitmap(CaptureScreen(frame), argv[1]);
+    wchar_t path[MAX_PATH] = L"";
+    MultiByteToWideChar(CP_ACP, 0, argv[1], -1, path, MAX_PATH);
+    const bool saved = CaptureScreen(frame).SaveBmp(path);
     std::printf("picture=%s\n", saved ? "saved" : "none");
     program.Click(IDC_SAVE);
     return program.WaitForExit(5000) == 0 ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "object_names.h"
+#include "tablet_mapping.h"
 
 namespace settingstest {
 
@@ -141,36 +142,8 @@ ServiceWithTablet::~ServiceWithTablet() {
     service_.reset();
 }
 
-Capture CaptureScreen(const RECT& area) {
-    Capture capture;
-    capture.width = area.right - area.left;
-    capture.height = area.bottom - area.top;
-    capture.pixels.resize(static_cast<size_t>(capture.width) * capture.height);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = capture.width;
-    info.bmiHeader.biHeight = -capture.height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, capture.width, capture.height, screen, area.left, area.top, SRCCOPY);
-    GdiFlush();
-    std::memcpy(capture.pixels.data(), bits, capture.pixels.size() * 4);
-    for (uint32_t& pixel : capture.pixels) pixel &= 0xFFFFFF;
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return capture;
-}
-
-bool IsDark(uint32_t pixel) {
-    return (pixel & 0xFF) < 96 && ((pixel >> 8) & 0xFF) < 96 && ((pixel >> 16) & 0xFF) < 96;
+bool IsDark(COLORREF pixel) {
+    return GetRValue(pixel) < 96 && GetGValue(pixel) < 96 && GetBValue(pixel) < 96;
 }
 
 RECT ClientOnScreen(HWND window) {
@@ -226,7 +199,7 @@ POINT TabletPointOf(POINT screen) {
     const long top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     const long width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
     const long height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    return POINT{(screen.x - left) * 10206 / width, (screen.y - top) * 7422 / height};
+    return POINT{(screen.x - left) * pz::kTabletMaxX / width, (screen.y - top) * pz::kTabletMaxY / height};
 }
 
 bool Eventually(const std::function<bool()>& done, DWORD timeoutMs) {

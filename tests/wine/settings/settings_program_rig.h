@@ -14,6 +14,7 @@
 #include "live_tablet.h"
 #include "records.h"
 #include "sim_tablet_harness.h"
+#include "ui_kit.h"
 
 namespace settingstest {
 
@@ -68,15 +69,10 @@ class ServiceWithTablet {
 // No part of the window or of its visible children waits to be painted.
 bool Painted(HWND window);
 
-// Pixels of a screen rectangle, 0x00RRGGBB, rows top first.
-struct Capture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-Capture CaptureScreen(const RECT& area);
-bool IsDark(uint32_t pixel);
+// Pixels of a screen rectangle: the UI test kit's capture.
+using uikit::Capture;
+using uikit::CaptureScreen;
+bool IsDark(COLORREF pixel);
 // The client area of a window in screen coordinates.
 RECT ClientOnScreen(HWND window);
 

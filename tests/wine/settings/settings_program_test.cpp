@@ -208,12 +208,7 @@ TEST_F(SettingsProgramTest, PenPageControlsWriteTheLiveBlock) {
     HWND curve = FindWindowExW(program_->Window(), nullptr, L"PzWTCurve", nullptr);
     ASSERT_NE(curve, nullptr);
     const RECT frame = ClientOnScreen(curve);
-    auto magentaNear = [&](const Capture& capture, int x, int y) {
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
-                if (capture.At(x + dx, y + dy) == 0xFF00FF) return true;
-        return false;
-    };
+    auto magentaNear = [&](const Capture& capture, int x, int y) { return capture.Near(x, y, RGB(255, 0, 255), 0, 2); };
     EXPECT_FALSE(magentaNear(CaptureScreen(frame), 100, 75)) << "level " << dragged;
     program_->Click(IDC_PRESSURE_DEFAULT);
     EXPECT_EQ(Record().PressureLevel, 48);

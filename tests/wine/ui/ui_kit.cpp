@@ -228,23 +228,24 @@ bool Capture::SaveBmp(const std::wstring& path) const {
     return out.good();
 }
 
+Capture CaptureScreen(const RECT& area) {
+    HDC screen = GetDC(nullptr);
+    Capture capture = CaptureRect(screen, area.left, area.top, area.right - area.left, area.bottom - area.top);
+    ReleaseDC(nullptr, screen);
+    return capture;
+}
+
 Capture CaptureClient(HWND window) {
     RECT client;
     GetClientRect(window, &client);
-    HDC screen = GetDC(nullptr);
-    const POINT origin = ToScreen(window, 0, 0);
-    Capture capture = CaptureRect(screen, origin.x, origin.y, client.right, client.bottom);
-    ReleaseDC(nullptr, screen);
-    return capture;
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return CaptureScreen(client);
 }
 
 Capture CaptureWindow(HWND window) {
     RECT rect;
     GetWindowRect(window, &rect);
-    HDC screen = GetDC(nullptr);
-    Capture capture = CaptureRect(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    ReleaseDC(nullptr, screen);
-    return capture;
+    return CaptureScreen(rect);
 }
 
 }  // namespace uikit

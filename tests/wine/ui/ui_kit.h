@@ -57,6 +57,8 @@ struct Capture {
     bool SaveBmp(const std::wstring& path) const;
 };
 
+// A rectangle of the screen, in screen coordinates.
+Capture CaptureScreen(const RECT& area);
 // The client area of a window as the screen shows it.
 Capture CaptureClient(HWND window);
 // The whole window, frame and caption included.
