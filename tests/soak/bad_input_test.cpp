@@ -94,12 +94,6 @@ INSTANTIATE_TEST_SUITE_P(Tablets, WrongLength, ::testing::Values(8u, 10u),
                              return "Length" + std::to_string(info.param);
                          });
 
-std::string SettingsFilePath() {
-    char directory[MAX_PATH];
-    GetSystemDirectoryA(directory, MAX_PATH);
-    return std::string(directory) + "\\PzTablet.cfg";
-}
-
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;

@@ -118,16 +118,23 @@ std::vector<KeyRecord> KeyRecorder::Injected() const {
     return result;
 }
 
-void EnsureSettingsFile() {
+std::string SettingsFilePath() {
     char directory[MAX_PATH];
     GetSystemDirectoryA(directory, MAX_PATH);
-    const std::string path = std::string(directory) + "\\PzTablet.cfg";
-    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return;
-    const uint16_t image[8] = {100, 0, 0, 0, 0, 0, 10206, 7422};
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return std::string(directory) + "\\PzTablet.cfg";
+}
+
+void WriteStandardSettingsFile(uint16_t pressureLevel) {
+    const uint16_t image[8] = {pressureLevel, 0, 0, 0, 0, 0, pz::kTabletMaxX, pz::kTabletMaxY};
+    HANDLE file = CreateFileA(SettingsFilePath().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(file, image, sizeof image, &written, nullptr);
     CloseHandle(file);
+}
+
+void EnsureSettingsFile() {
+    if (GetFileAttributesA(SettingsFilePath().c_str()) == INVALID_FILE_ATTRIBUTES) WriteStandardSettingsFile(100);
 }
 
 Child* StartDevice(const DeviceSpec& spec, const std::string& script) {

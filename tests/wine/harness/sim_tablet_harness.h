@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -67,7 +68,11 @@ class KeyRecorder {
     HANDLE ready_ = nullptr;
 };
 
-// Writes the settings file the service loads at start (whole tablet, linear pressure) when it is missing.
+// The settings file the service loads at start, in the system directory.
+std::string SettingsFilePath();
+// Writes it for the whole tablet with `pressureLevel` (100 is linear).
+void WriteStandardSettingsFile(uint16_t pressureLevel);
+// Writes the standard file with linear pressure when there is none.
 void EnsureSettingsFile();
 
 struct DeviceSpec {

@@ -211,21 +211,9 @@ bool Eventually(const std::function<bool()>& done, DWORD timeoutMs) {
     return true;
 }
 
-std::string SettingsFilePath() {
-    char directory[MAX_PATH];
-    GetSystemDirectoryA(directory, MAX_PATH);
-    return std::string(directory) + "\\PzTablet.cfg";
-}
-
 std::vector<uint8_t> ReadSettingsFile() {
     std::ifstream file(SettingsFilePath(), std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-}
-
-void WriteStandardSettingsFile(uint16_t pressureLevel) {
-    const uint16_t image[8] = {pressureLevel, 0, 0, 0, 0, 0, 10206, 7422};
-    std::ofstream(SettingsFilePath(), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(image), sizeof image);
 }
 
 }  // namespace settingstest

@@ -89,8 +89,8 @@ POINT TabletPointOf(POINT screen);
 bool Eventually(const std::function<bool()>& done, DWORD timeoutMs);
 
 // The settings file in the system directory.
-std::string SettingsFilePath();
+using simtest::SettingsFilePath;
+using simtest::WriteStandardSettingsFile;
 std::vector<uint8_t> ReadSettingsFile();
-void WriteStandardSettingsFile(uint16_t pressureLevel);
 
 }  // namespace settingstest
