@@ -33,18 +33,12 @@ pen_page() {
   export WINEPREFIX="$tree/screenshots/prefix"
   source "$root/tools/wine-env.sh" "$tree"
   "$root/tools/wine-prefix.sh"
-  source "$root/tools/demo/suite.sh"
   for language in en zh; do
     # Each picture starts from the same settings: the uninstaller leaves the file behind.
     rm -f "$WINEPREFIX/drive_c/pen-page.bmp" "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
-    # The tablet is plugged before the suite is installed, so the service opens it as it starts.
     LANG=$(locale_of $language) LC_ALL=$(locale_of $language) bin=$bin xvfb-run -a -s "$screen" bash -c '
       source "$1/tools/demo/suite.sh"
-      "$PZ_WINE" "$bin/settings-demo.exe" "C:\\pen-page.bmp" >/dev/null 2>&1 &
-      settings=$!
-      sleep 1
-      install_suite
-      wait $settings; status=$?
+      install_suite_under_settings_demo "C:\\pen-page.bmp" /dev/null >/dev/null; status=$?
       remove_suite
       wineserver -k || true
       exit $status' _ "$root" || echo "screenshots: the pen page ($language) did not finish"

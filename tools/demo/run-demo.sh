@@ -40,16 +40,11 @@ stamps="$work/stamps.log" probe_out="$work/probe.txt"
 # Each demo starts from the installer's defaults: the uninstaller of the last one left its settings file.
 rm -f "$stamps" "$probe_out" "$WINEPREFIX/drive_c/demo.bmp" "$WINEPREFIX/drive_c/settings.bmp" \
   "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
-# First the settings program: its tablet is plugged before the suite is installed, so the service opens
-# it at once; the pressure level is changed and a wave written into the test area, then saved.
+# First the settings program, then the canvas session.
 echo "demo: installing the suite into $WINEPREFIX"
 if [ -f "$bin/settings-demo.exe" ]; then
-  wine_run "$bin/settings-demo.exe" 'C:\settings.bmp' >"$work/settings.txt" 2>/dev/null &
-  settings=$!
-  sleep 1
-  install_suite
-  echo "demo: opening PzTablet.exe, changing the pressure level and drawing in its test area"
-  wait "$settings" || echo "demo: the settings program's part did not finish"
+  install_suite_under_settings_demo 'C:\settings.bmp' "$work/settings.txt" ||
+    echo "demo: the settings program's part did not finish"
 else
   install_suite
 fi

@@ -20,6 +20,18 @@ install_suite() {
   fi
 }
 
+# Installs the suite while settings-demo.exe waits with its tablet plugged, so that the service opens the
+# tablet as it starts; the demo then opens the installed settings program, changes the pressure level,
+# draws in the test area and saves a picture of the window to $1 (a Windows path). Its report goes to $2.
+install_suite_under_settings_demo() {
+  wine_run "$bin/settings-demo.exe" "$1" >"$2" 2>/dev/null &
+  local settings=$!
+  sleep 1
+  install_suite
+  echo "demo: opening PzTablet.exe, changing the pressure level and drawing in its test area"
+  wait "$settings"
+}
+
 remove_suite() {
   if [ -f "$WINEPREFIX/drive_c/Program Files/PzTablet/Uninstall.exe" ]; then
     wine_run "C:\\Program Files\\PzTablet\\Uninstall.exe" /S
