@@ -38,13 +38,32 @@ struct WindowSearch {
     HWND found;
 };
 
-BOOL CALLBACK MatchMainWindow(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<WindowSearch*>(parameter);
+// A message box's text is a static of this id.
+constexpr int kMessageBoxTextId = 0xFFFF;
+
+bool IsMessageBox(HWND window) {
+    return GetDlgItem(window, kMessageBoxTextId) != nullptr;
+}
+
+bool VisibleOf(HWND window, DWORD processId) {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
+    return owner == processId && IsWindowVisible(window);
+}
+
+BOOL CALLBACK MatchMainWindow(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
     wchar_t caption[32] = L"";
     GetWindowTextW(window, caption, 32);
-    if (owner != search->processId || !IsWindowVisible(window) || wcscmp(caption, L"Pz Tablet") != 0) return TRUE;
+    if (!VisibleOf(window, search->processId) || IsMessageBox(window) || wcscmp(caption, L"Pz Tablet") != 0)
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+BOOL CALLBACK MatchMessageBox(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
+    if (!VisibleOf(window, search->processId) || !IsMessageBox(window)) return TRUE;
     search->found = window;
     return FALSE;
 }
@@ -89,6 +108,17 @@ HWND SettingsProgram::FindMainWindow() const {
     WindowSearch search{processId_, nullptr};
     EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND SettingsProgram::MessageBox() const {
+    WindowSearch search{processId_, nullptr};
+    EnumWindows(MatchMessageBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring SettingsProgram::MessageBoxText() const {
+    HWND box = MessageBox();
+    return box != nullptr ? uikit::Text(GetDlgItem(box, kMessageBoxTextId)) : std::wstring();
 }
 
 HWND SettingsProgram::WaitForWindow(DWORD timeoutMs) {
