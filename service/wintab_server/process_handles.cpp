@@ -1,5 +1,6 @@
 #include "process_handles.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ktpen {
@@ -42,7 +43,8 @@ std::vector<SystemHandle> SystemHandles() {
            buffer.size() * sizeof(ULONG_PTR) < kMaxListBytes)
         buffer.resize(buffer.size() * 2);
     if (status != 0) return handles;
-    const ULONG_PTR count = buffer[0];  // then a reserved word, then the entries
+    const ULONG_PTR room = (buffer.size() - 2) * sizeof(ULONG_PTR) / sizeof(SystemHandle);
+    const ULONG_PTR count = std::min<ULONG_PTR>(buffer[0], room);  // then a reserved word, then the entries
     const auto* first = reinterpret_cast<const SystemHandle*>(&buffer[2]);
     handles.assign(first, first + count);
     return handles;

@@ -41,6 +41,10 @@ bool ReleaseOneWaiter() {
 // Offers one waiting client a connection of its own, or a refusal when the table is full or the
 // connection cannot be made. False when no client was waiting.
 bool OfferConnection() {
+    // Waiters that never connect keep the listener offering: it keeps its broker in order meanwhile.
+    g_wintab.broker.RemoveDue();
+    if (g_wintab.broker.Process() != nullptr && WaitForSingleObject(g_wintab.broker.Process(), 0) == WAIT_OBJECT_0)
+        RestartHandleBroker();
     auto connection = std::make_unique<WintabConnection>(g_wintab.broker);
     const bool made = HasRoom() && connection->Create(g_wintab.connectionCounter + 1);
     if (made)
