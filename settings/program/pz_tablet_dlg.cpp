@@ -216,7 +216,7 @@ void CPzTabletDlg::Finish(bool save) {
         return;
     }
     // A save that did not happen keeps the window open, so that nothing the user set is lost unnoticed.
-    pzui::Problem problem;
+    pzui::Problem problem = pzui::Problem::kSaveNoAnswer;
     if (save && pzui::SaveProblem(pz::RequestSettingsSave(), problem)) {
         pzui::ShowProblem(m_hWnd, language_, problem);
         return;

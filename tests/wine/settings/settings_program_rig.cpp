@@ -38,11 +38,17 @@ struct WindowSearch {
     HWND found;
 };
 
-// A message box's text is a static of this id.
-constexpr int kMessageBoxTextId = 0xFFFF;
+// A message box's text is a static of this id on Windows; older Wine gives it 100.
+constexpr int kMessageBoxTextIds[] = {0xFFFF, 100};
+
+HWND MessageBoxTextOf(HWND window) {
+    for (int id : kMessageBoxTextIds)
+        if (HWND text = GetDlgItem(window, id)) return text;
+    return nullptr;
+}
 
 bool IsMessageBox(HWND window) {
-    return GetDlgItem(window, kMessageBoxTextId) != nullptr;
+    return MessageBoxTextOf(window) != nullptr;
 }
 
 bool VisibleOf(HWND window, DWORD processId) {
@@ -110,15 +116,15 @@ HWND SettingsProgram::FindMainWindow() const {
     return search.found;
 }
 
-HWND SettingsProgram::MessageBox() const {
+HWND SettingsProgram::MessageBoxWindow() const {
     WindowSearch search{processId_, nullptr};
     EnumWindows(MatchMessageBox, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
 std::wstring SettingsProgram::MessageBoxText() const {
-    HWND box = MessageBox();
-    return box != nullptr ? uikit::Text(GetDlgItem(box, kMessageBoxTextId)) : std::wstring();
+    HWND box = MessageBoxWindow();
+    return box != nullptr ? uikit::Text(MessageBoxTextOf(box)) : std::wstring();
 }
 
 HWND SettingsProgram::WaitForWindow(DWORD timeoutMs) {

@@ -36,7 +36,7 @@ class SettingsProgram {
     DWORD WaitForExit(DWORD timeoutMs, bool* sawWindow = nullptr);
 
     // A message box of this process on screen, or null.
-    HWND MessageBox() const;
+    HWND MessageBoxWindow() const;
     // Its text; empty when there is none.
     std::wstring MessageBoxText() const;
 

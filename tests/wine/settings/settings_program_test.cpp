@@ -177,7 +177,7 @@ class EndsWithoutWindow : public SettingsProgramTest, public ::testing::WithPara
 
 // Dismisses the program's message box as the user does: a real click on its OK button.
 void ClickOk(const SettingsProgram& program) {
-    ClickAt(CentreOf(GetDlgItem(program.MessageBox(), IDOK)));
+    ClickAt(CentreOf(GetDlgItem(program.MessageBoxWindow(), IDOK)));
 }
 
 TEST_P(EndsWithoutWindow, SaysWhatIsMissingAndEnds) {
@@ -188,7 +188,7 @@ TEST_P(EndsWithoutWindow, SaysWhatIsMissingAndEnds) {
     else
         tabletAlone = std::make_unique<LiveTablet>(c.product, 8);
     SettingsProgram program(PrepareProgramFolder(c.wintab));
-    ASSERT_TRUE(Eventually([&] { return program.MessageBox() != nullptr; }, kStartMs)) << c.what << ": no message";
+    ASSERT_TRUE(Eventually([&] { return program.MessageBoxWindow() != nullptr; }, kStartMs)) << c.what << ": no message";
     EXPECT_NE(program.MessageBoxText().find(c.says), std::wstring::npos) << c.what;
     ClickOk(program);
     bool sawWindow = true;
@@ -212,22 +212,22 @@ TEST_F(SettingsProgramTest, ASaveThatDidNotHappenSaysWhyAndKeepsTheWindow) {
     HANDLE holder = CreateFileA(SettingsFilePath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     ClickAt(CentreOf(program_->Item(IDC_SAVE)));
-    ASSERT_TRUE(Eventually([&] { return program_->MessageBox() != nullptr; }, 10000)) << "no message";
+    ASSERT_TRUE(Eventually([&] { return program_->MessageBoxWindow() != nullptr; }, 10000)) << "no message";
     EXPECT_NE(program_->MessageBoxText().find(L"could not write the settings file"), std::wstring::npos);
     CloseHandle(holder);
     EXPECT_EQ(ReadSettingsFile()[0], 100) << "the file keeps its old settings";
     ClickOk(*program_);
-    EXPECT_TRUE(Eventually([&] { return program_->MessageBox() == nullptr; }, 3000));
+    EXPECT_TRUE(Eventually([&] { return program_->MessageBoxWindow() == nullptr; }, 3000));
     EXPECT_EQ(program_->WaitForExit(500), static_cast<DWORD>(STILL_ACTIVE));
     EXPECT_TRUE(IsWindowVisible(program_->Window()));
 
     service_.reset();
     ClickAt(CentreOf(program_->Item(IDC_SAVE)));
-    ASSERT_TRUE(Eventually([&] { return program_->MessageBox() != nullptr; }, 10000)) << "no message";
+    ASSERT_TRUE(Eventually([&] { return program_->MessageBoxWindow() != nullptr; }, 10000)) << "no message";
     EXPECT_NE(program_->MessageBoxText().find(L"tablet service (PzSuperPowerTablet) is not running"),
               std::wstring::npos);
     ClickOk(*program_);
-    EXPECT_TRUE(Eventually([&] { return program_->MessageBox() == nullptr; }, 3000));
+    EXPECT_TRUE(Eventually([&] { return program_->MessageBoxWindow() == nullptr; }, 3000));
     EXPECT_EQ(program_->WaitForExit(500), static_cast<DWORD>(STILL_ACTIVE)) << "the window closed as if saved";
     EXPECT_TRUE(IsWindowVisible(program_->Window()));
     EXPECT_EQ(SliderPosition(program_->Item(IDC_PRESSURE_SLIDER)), 48) << "the user's setting is still there";
