@@ -188,7 +188,8 @@ TEST_P(EndsWithoutWindow, SaysWhatIsMissingAndEnds) {
     else
         tabletAlone = std::make_unique<LiveTablet>(c.product, 8);
     SettingsProgram program(PrepareProgramFolder(c.wintab));
-    ASSERT_TRUE(Eventually([&] { return program.MessageBoxWindow() != nullptr; }, kStartMs)) << c.what << ": no message";
+    ASSERT_TRUE(Eventually([&] { return program.MessageBoxWindow() != nullptr; }, kStartMs))
+        << c.what << ": no message";
     EXPECT_NE(program.MessageBoxText().find(c.says), std::wstring::npos) << c.what;
     ClickOk(program);
     bool sawWindow = true;
