@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "child_process.h"
 #include "object_names.h"
 #include "records.h"
 #include "service_control.h"
+#include "settings_save_request.h"
 #include "sim_tablet_harness.h"
 
 namespace {
@@ -160,6 +162,37 @@ TEST_F(ServiceSettings, EitherSaveEventWritesTheWholeRecordAndTheNextStartRestor
     EXPECT_EQ(restarted->Record.PressureLevel, pressure);
     EXPECT_EQ(restarted->Record.ShowTrayIcon, 1);
     EXPECT_EQ(restarted->Record.PositionWindow, 0u) << "a window is never taken from the file";
+}
+
+// A save the service cannot write (another program holds the file and shares nothing) is answered as
+// not saved and said in the event log, and the file keeps its old settings.
+TEST_F(ServiceSettings, ASaveThatCannotBeWrittenIsAnsweredAndReportedInTheEventLog) {
+    char directory[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, directory);
+    const std::string output = std::string(directory) + "PzServiceOutput" + std::to_string(GetCurrentProcessId());
+    {
+        simtest::EventLogToOutput eventLog;
+        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand(), output);
+    }
+    ASSERT_TRUE(service_->Started());
+    BlockView block;
+    ASSERT_TRUE(block);
+    block->Record.PressureLevel = 150;
+    const std::vector<uint8_t> before = ReadFileBytes(SettingsPath());
+    {
+        FileHolder holder(SettingsPath().c_str(), 0);
+        ASSERT_TRUE(holder.Holds());
+        // The save events exist a moment after the block.
+        pz::SaveOutcome outcome = pz::SaveOutcome::kNoService;
+        for (int i = 0; i < 100 && outcome == pz::SaveOutcome::kNoService; ++i, Sleep(50))
+            outcome = pz::RequestSettingsSave();
+        EXPECT_EQ(outcome, pz::SaveOutcome::kNotSaved);
+    }
+    EXPECT_EQ(ReadFileBytes(SettingsPath()), before);
+    service_.reset();
+    const std::string said = simtest::FileText(output);
+    EXPECT_NE(said.find("The settings could not be saved to"), std::string::npos) << said;
+    DeleteFileA(output.c_str());
 }
 
 struct StartCase {

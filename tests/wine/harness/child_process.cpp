@@ -1,5 +1,8 @@
 #include "child_process.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace simtest {
 namespace {
 
@@ -20,6 +23,25 @@ Child::Child(const std::string& commandLine) {
         CloseHandle(process.hThread);
         process_ = process.hProcess;
     }
+}
+
+Child::Child(const std::string& commandLine, const std::string& outputPath) {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (output == INVALID_HANDLE_VALUE) return;
+    std::string line = commandLine;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+        CloseHandle(process.hThread);
+        process_ = process.hProcess;
+    }
+    CloseHandle(output);
 }
 
 Child::~Child() {
@@ -49,6 +71,22 @@ std::string SelfCommand(const std::string& arguments) {
 
 DWORD RunSelf(const std::string& arguments, DWORD timeoutMs) {
     return Child(SelfCommand(arguments)).Wait(timeoutMs);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+EventLogToOutput::EventLogToOutput() {
+    char value[256] = {};
+    hadPrevious_ = GetEnvironmentVariableA("WINEDEBUG", value, sizeof value) > 0;
+    previous_ = value;
+    SetEnvironmentVariableA("WINEDEBUG", "-all,err+eventlog,warn+eventlog");
+}
+
+EventLogToOutput::~EventLogToOutput() {
+    SetEnvironmentVariableA("WINEDEBUG", hadPrevious_ ? previous_.c_str() : nullptr);
 }
 
 }  // namespace simtest

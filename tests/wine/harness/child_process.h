@@ -11,6 +11,8 @@ namespace simtest {
 class Child {
   public:
     explicit Child(const std::string& commandLine);
+    // The same with the child's standard output and error written to the file `outputPath`.
+    Child(const std::string& commandLine, const std::string& outputPath);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -25,6 +27,22 @@ class Child {
 };
 
 std::string ProgramPath(const char* fileName);  // a program beside the test
+// The whole of a file, empty when there is none.
+std::string FileText(const std::string& path);
+
+// While it lives, the children a test starts write the event-log entries they make to their error output
+// (Wine's event log is its debug channel "eventlog").
+class EventLogToOutput {
+  public:
+    EventLogToOutput();
+    ~EventLogToOutput();
+    EventLogToOutput(const EventLogToOutput&) = delete;
+    EventLogToOutput& operator=(const EventLogToOutput&) = delete;
+
+  private:
+    std::string previous_;
+    bool hadPrevious_ = false;
+};
 // The command line that starts this test program again with `arguments`.
 std::string SelfCommand(const std::string& arguments);
 // Runs this test program again with `arguments`: its exit code, or STILL_ACTIVE when it did not start or
