@@ -698,7 +698,13 @@ TEST_F(WintabClient, AControlBlockMadeBeforeTheServiceStartsIsNotUsedAndOpensWor
     lie->ServerProcessId = GetCurrentProcessId();  // every client would ask this process
     simtest::DeviceSpec tablet;
     device_.reset(simtest::StartDevice(tablet, Pause(kSetUpPauseMs)));
-    service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
+    char directory[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, directory);
+    const std::string output = std::string(directory) + "PzSquatOutput" + std::to_string(GetCurrentProcessId());
+    {
+        simtest::EventLogToOutput eventLog;
+        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand(), output);
+    }
     ASSERT_TRUE(service_->Started());
     HCTX context = nullptr;
     ASSERT_TRUE(Pump(
@@ -713,6 +719,10 @@ TEST_F(WintabClient, AControlBlockMadeBeforeTheServiceStartsIsNotUsedAndOpensWor
     EXPECT_EQ(lie->SyncEventHandle, 0u);
     UnmapViewOfFile(lie);
     CloseHandle(squatted);
+    service_.reset();
+    const std::string said = simtest::FileText(output);
+    EXPECT_NE(said.find("existed before the service made it and is not used"), std::string::npos) << said;
+    DeleteFileA(output.c_str());
 }
 
 class WintabTilt : public WintabClient, public ::testing::WithParamInterface<unsigned> {};
