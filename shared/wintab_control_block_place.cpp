@@ -1,6 +1,7 @@
 #include "wintab_control_block_place.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "object_names.h"
 #include "service_object_open.h"
@@ -43,7 +44,7 @@ std::string FreshWintabControlBlockName() {
         QueryPerformanceCounter(&now);
         const DWORD mix[2] = {now.LowPart ^ GetCurrentProcessId(), now.HighPart ^ GetTickCount()};
         static_assert(sizeof mix == sizeof bytes, "eight bytes");
-        memcpy(bytes, mix, sizeof bytes);
+        std::memcpy(bytes, mix, sizeof bytes);
     }
     char suffix[2 * sizeof bytes + 1] = {};
     for (size_t i = 0; i < sizeof bytes; ++i) std::snprintf(suffix + 2 * i, 3, "%02X", bytes[i]);
@@ -63,7 +64,7 @@ bool PublishWintabControlBlockName(const char* name) {
                         nullptr) != ERROR_SUCCESS)
         return false;
     const LONG written = RegSetValueExA(key, kWintabControlBlockValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
-                                        static_cast<DWORD>(strlen(name) + 1));
+                                        static_cast<DWORD>(std::strlen(name) + 1));
     RegCloseKey(key);
     return written == ERROR_SUCCESS;
 }
