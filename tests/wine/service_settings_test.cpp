@@ -164,6 +164,34 @@ TEST_F(ServiceSettings, EitherSaveEventWritesTheWholeRecordAndTheNextStartRestor
     EXPECT_EQ(restarted->Record.PositionWindow, 0u) << "a window is never taken from the file";
 }
 
+struct StartCase {
+    const char* name;
+    bool fileMissing;
+    DWORD holderSharing;     // of a program holding the file open for reading
+    uint16_t pressureLevel;  // what the block holds once the service runs
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Another program's handle of a file, opened for reading with the given sharing; none for nullptr.
+class FileHolder {
+  public:
+    FileHolder(const char* path, DWORD sharing)
+        : handle_(path != nullptr ? CreateFileA(path, GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr)
+                                  : INVALID_HANDLE_VALUE) {}
+    ~FileHolder() {
+        if (Holds()) CloseHandle(handle_);
+    }
+    FileHolder(const FileHolder&) = delete;
+    FileHolder& operator=(const FileHolder&) = delete;
+    bool Holds() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+  private:
+    HANDLE handle_;
+};
+
 // A save the service cannot write (another program holds the file and shares nothing) is answered as
 // not saved and said in the event log, and the file keeps its old settings.
 TEST_F(ServiceSettings, ASaveThatCannotBeWrittenIsAnsweredAndReportedInTheEventLog) {
@@ -194,34 +222,6 @@ TEST_F(ServiceSettings, ASaveThatCannotBeWrittenIsAnsweredAndReportedInTheEventL
     EXPECT_NE(said.find("The settings could not be saved to"), std::string::npos) << said;
     DeleteFileA(output.c_str());
 }
-
-struct StartCase {
-    const char* name;
-    bool fileMissing;
-    DWORD holderSharing;     // of a program holding the file open for reading
-    uint16_t pressureLevel;  // what the block holds once the service runs
-};
-
-void PrintTo(const StartCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-// Another program's handle of a file, opened for reading with the given sharing; none for nullptr.
-class FileHolder {
-  public:
-    FileHolder(const char* path, DWORD sharing)
-        : handle_(path != nullptr ? CreateFileA(path, GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr)
-                                  : INVALID_HANDLE_VALUE) {}
-    ~FileHolder() {
-        if (Holds()) CloseHandle(handle_);
-    }
-    FileHolder(const FileHolder&) = delete;
-    FileHolder& operator=(const FileHolder&) = delete;
-    bool Holds() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-  private:
-    HANDLE handle_;
-};
 
 class SettingsAtStart : public ServiceSettings, public ::testing::WithParamInterface<StartCase> {};
 
