@@ -1,8 +1,9 @@
 // Wintab connection figures under Wine, with ktpen-sim.exe started beside it: how many contexts a program
 // opens and closes per second through our Wintab32.dll, alone and with six threads that only wait on the
 // sync event (as anyone may); and the service's memory with no connection and with every slot taken.
-#include <psapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <psapi.h>
 
 #include <cstdio>
 #include <memory>
