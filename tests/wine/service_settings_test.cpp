@@ -195,14 +195,9 @@ class FileHolder {
 // A save the service cannot write (another program holds the file and shares nothing) is answered as
 // not saved and said in the event log, and the file keeps its old settings.
 TEST_F(ServiceSettings, ASaveThatCannotBeWrittenIsAnsweredAndReportedInTheEventLog) {
-    char directory[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, directory);
-    const std::string output = std::string(directory) + "PzServiceOutput" + std::to_string(GetCurrentProcessId());
-    {
-        simtest::EventLogToOutput eventLog;
-        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand(), output);
-    }
-    ASSERT_TRUE(service_->Started());
+    const simtest::EventLogSince eventLog;
+    ASSERT_TRUE(eventLog.Available());
+    StartService();
     BlockView block;
     ASSERT_TRUE(block);
     block->Record.PressureLevel = 150;
@@ -217,10 +212,7 @@ TEST_F(ServiceSettings, ASaveThatCannotBeWrittenIsAnsweredAndReportedInTheEventL
         EXPECT_EQ(outcome, pz::SaveOutcome::kNotSaved);
     }
     EXPECT_EQ(ReadFileBytes(SettingsPath()), before);
-    service_.reset();
-    const std::string said = simtest::FileText(output);
-    EXPECT_NE(said.find("The settings could not be saved to"), std::string::npos) << said;
-    DeleteFileA(output.c_str());
+    EXPECT_NE(eventLog.Text().find("The settings could not be saved to"), std::string::npos) << eventLog.Text();
 }
 
 class SettingsAtStart : public ServiceSettings, public ::testing::WithParamInterface<StartCase> {};

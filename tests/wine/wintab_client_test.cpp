@@ -698,13 +698,9 @@ TEST_F(WintabClient, AControlBlockMadeBeforeTheServiceStartsIsNotUsedAndOpensWor
     lie->ServerProcessId = GetCurrentProcessId();  // every client would ask this process
     simtest::DeviceSpec tablet;
     device_.reset(simtest::StartDevice(tablet, Pause(kSetUpPauseMs)));
-    char directory[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, directory);
-    const std::string output = std::string(directory) + "PzSquatOutput" + std::to_string(GetCurrentProcessId());
-    {
-        simtest::EventLogToOutput eventLog;
-        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand(), output);
-    }
+    const simtest::EventLogSince eventLog;
+    ASSERT_TRUE(eventLog.Available());
+    service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
     ASSERT_TRUE(service_->Started());
     HCTX context = nullptr;
     ASSERT_TRUE(Pump(
@@ -719,10 +715,8 @@ TEST_F(WintabClient, AControlBlockMadeBeforeTheServiceStartsIsNotUsedAndOpensWor
     EXPECT_EQ(lie->SyncEventHandle, 0u);
     UnmapViewOfFile(lie);
     CloseHandle(squatted);
-    service_.reset();
-    const std::string said = simtest::FileText(output);
-    EXPECT_NE(said.find("existed before the service made it and is not used"), std::string::npos) << said;
-    DeleteFileA(output.c_str());
+    EXPECT_NE(eventLog.Text().find("existed before the service made it and is not used"), std::string::npos)
+        << eventLog.Text();
 }
 
 class WintabTilt : public WintabClient, public ::testing::WithParamInterface<unsigned> {};

@@ -44,14 +44,8 @@ class WintabServer : public ::testing::Test {
         windows_.clear();
     }
 
-    // With `output`, the service's output and event-log entries go to that file.
-    void StartService(const std::string& output = "") {
-        if (output.empty()) {
-            service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
-        } else {
-            simtest::EventLogToOutput eventLog;
-            service_ = std::make_unique<Child>(simtest::DesktopServiceCommand(), output);
-        }
+    void StartService() {
+        service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
         ASSERT_TRUE(service_->Started());
         namedId_ = rawwintab::WaitForServer(10000);
         ASSERT_NE(namedId_, 0u) << "the service published no control block";
@@ -59,13 +53,13 @@ class WintabServer : public ::testing::Test {
         setUpStart_ = GetTickCount();
     }
     // The tablet plays `script` after kSetUpPauseMs; the service starts after it and opens it at once.
-    void StartServiceWithTablet(const std::string& script, const std::string& output = "") {
+    void StartServiceWithTablet(const std::string& script) {
         DeviceSpec tablet;
         tablet.productId = kOwnLeaveProduct;
         tablet.holdMs = 1000;
         device_.reset(simtest::StartDevice(tablet, Pause(kSetUpPauseMs) + script));
         ASSERT_TRUE(device_->Started());
-        StartService(output);
+        StartService();
     }
     void CheckSetUpInTime() const {
         ASSERT_LT(GetTickCount() - setUpStart_, kSetUpBudgetMs) << "the clients were not ready before the pen came";
@@ -427,10 +421,9 @@ TEST_F(WintabServer, ClientsThatCloseOrAreKilledLeaveNoThreadOrHandleBehind) {
 // Anyone may end the handle broker (the right to duplicate out of it reaches its own process): the service
 // starts a new one at once, the connections taken carry on, and new clients connect again.
 TEST_F(WintabServer, AKilledBrokerIsReplacedAndConnectionsCarryOn) {
-    char directory[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, directory);
-    const std::string output = std::string(directory) + "PzBrokerOutput" + std::to_string(GetCurrentProcessId());
-    StartServiceWithTablet(Glide(kHover, 1000, 3000, 40) + Pause(2500) + Glide(kHover, 1000, 3000, 80), output);
+    const simtest::EventLogSince eventLog;
+    ASSERT_TRUE(eventLog.Available());
+    StartServiceWithTablet(Glide(kHover, 1000, 3000, 40) + Pause(2500) + Glide(kHover, 1000, 3000, 80));
     RawClient& client = Connect();
     ASSERT_NE(client.Block(), nullptr);
     pz::WintabContextBlock* block = client.Block();
@@ -461,11 +454,8 @@ TEST_F(WintabServer, AKilledBrokerIsReplacedAndConnectionsCarryOn) {
     const uint32_t serial = block->PacketSerial;
     WaitForTablet();
     EXPECT_GE(block->PacketSerial, serial + 40) << "the first client stopped receiving";
-    clients_.clear();
-    service_.reset();
-    const std::string said = simtest::FileText(output);
-    EXPECT_NE(said.find("The Wintab handle broker ended; a new one was started"), std::string::npos) << said;
-    DeleteFileA(output.c_str());
+    EXPECT_NE(eventLog.Text().find("The Wintab handle broker ended; a new one was started"), std::string::npos)
+        << eventLog.Text();
 }
 
 // What the Everyone entry of a process's DACL allows; 0 without one.

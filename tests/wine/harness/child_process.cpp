@@ -25,25 +25,6 @@ Child::Child(const std::string& commandLine) {
     }
 }
 
-Child::Child(const std::string& commandLine, const std::string& outputPath) {
-    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-    HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (output == INVALID_HANDLE_VALUE) return;
-    std::string line = commandLine;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = output;
-    startup.hStdError = output;
-    PROCESS_INFORMATION process{};
-    if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-        CloseHandle(process.hThread);
-        process_ = process.hProcess;
-    }
-    CloseHandle(output);
-}
-
 Child::~Child() {
     if (process_ == nullptr) return;
     if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
@@ -78,15 +59,19 @@ std::string FileText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-EventLogToOutput::EventLogToOutput() {
-    char value[256] = {};
-    hadPrevious_ = GetEnvironmentVariableA("WINEDEBUG", value, sizeof value) > 0;
-    previous_ = value;
-    SetEnvironmentVariableA("WINEDEBUG", "-all,err+eventlog,warn+eventlog");
+EventLogSince::EventLogSince() {
+    char unixPath[MAX_PATH] = {};
+    if (GetEnvironmentVariableA("PZ_EVENT_LOG", unixPath, sizeof unixPath) == 0) return;
+    // Wine's drive Z: is the root of the file system.
+    path_ = std::string("Z:") + unixPath;
+    for (char& c : path_)
+        if (c == '/') c = '\\';
+    start_ = FileText(path_).size();
 }
 
-EventLogToOutput::~EventLogToOutput() {
-    SetEnvironmentVariableA("WINEDEBUG", hadPrevious_ ? previous_.c_str() : nullptr);
+std::string EventLogSince::Text() const {
+    const std::string text = FileText(path_);
+    return text.size() > start_ ? text.substr(start_) : std::string();
 }
 
 }  // namespace simtest

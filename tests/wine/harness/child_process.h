@@ -11,8 +11,6 @@ namespace simtest {
 class Child {
   public:
     explicit Child(const std::string& commandLine);
-    // The same with the child's standard output and error written to the file `outputPath`.
-    Child(const std::string& commandLine, const std::string& outputPath);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -30,18 +28,18 @@ std::string ProgramPath(const char* fileName);  // a program beside the test
 // The whole of a file, empty when there is none.
 std::string FileText(const std::string& path);
 
-// While it lives, the children a test starts write the event-log entries they make to their error output
-// (Wine's event log is its debug channel "eventlog").
-class EventLogToOutput {
+// The event-log entries written since it was made, by this test and the programs it starts. Under Wine
+// they are lines of its debug output that the test's runner collects in the file PZ_EVENT_LOG names
+// (tools/wine-run.sh); Available() is false when the test runs without it.
+class EventLogSince {
   public:
-    EventLogToOutput();
-    ~EventLogToOutput();
-    EventLogToOutput(const EventLogToOutput&) = delete;
-    EventLogToOutput& operator=(const EventLogToOutput&) = delete;
+    EventLogSince();
+    bool Available() const { return !path_.empty(); }
+    std::string Text() const;
 
   private:
-    std::string previous_;
-    bool hadPrevious_ = false;
+    std::string path_;
+    size_t start_ = 0;
 };
 // The command line that starts this test program again with `arguments`.
 std::string SelfCommand(const std::string& arguments);
