@@ -447,7 +447,9 @@ TEST_F(WintabServer, AKilledBrokerIsReplacedAndConnectionsCarryOn) {
     RawClient& late = Connect();
     EXPECT_NE(late.Block(), nullptr);
     EXPECT_LT(GetTickCount() - killed, 2000u) << "a new client connected only after " << GetTickCount() - killed;
-    if (late.Block() != nullptr) EXPECT_GT(late.Block()->ContextId, block->ContextId);
+    if (late.Block() != nullptr) {
+        EXPECT_GT(late.Block()->ContextId, block->ContextId);
+    }
 
     // The first client is current again once it enables, and the pen's second glide reaches it.
     Command(client, pz::kCommandEnable, [&] { return block->Enabled == 1; });
