@@ -76,8 +76,9 @@ unsigned OpenedProductId() {
 
 constexpr char kCplsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Control Panel\\Cpls";
 
-const char* const kInstalledSystemFiles[] = {"KTPEN.exe",    "KTPEN.dll",    "PzKeyHost.exe", "KtKey-sim.dll",
-                                             "KtUsbChk.dll", "PzTablet.exe", "PzTabTray.exe", "PzTablet.cpl"};
+const char* const kInstalledSystemFiles[] = {"KTPEN.exe",       "KTPEN.dll",    "PzKeyHost.exe", "KtKey-sim.dll",
+                                             "KtUsbChk.dll",    "PzTablet.exe", "PzTabTray.exe", "PzTablet.cpl",
+                                             "PzTablet_en.chm", "PzTablet.chm"};
 
 // The running tray program's window, or null.
 HWND TrayWindow() {

@@ -101,6 +101,9 @@ Section "Install"
   File "${BIN}/PzTablet.exe"
   File "${BIN}/PzTabTray.exe"
   File "${BIN}/PzTablet.cpl"
+  ; The help files the settings program's About page opens (English and Simplified Chinese).
+  File "${BIN}/PzTablet_en.chm"
+  File "${BIN}/PzTablet.chm"
   ; The spare copy the service puts back when something replaces the library.
   SetOutPath "$WINDIR\Temp"
   File "${BIN}/Wintab32.dll"
@@ -162,6 +165,8 @@ Section "Uninstall"
   Delete "$SYSDIR\PzTablet.exe"
   Delete "$SYSDIR\PzTabTray.exe"
   Delete "$SYSDIR\PzTablet.cpl"
+  Delete "$SYSDIR\PzTablet_en.chm"
+  Delete "$SYSDIR\PzTablet.chm"
   SetShellVarContext all
   Delete "$SMPROGRAMS\PzTablet tablet settings.lnk"
   Delete "$WINDIR\Temp\Wintab32.dll"
