@@ -11,7 +11,8 @@ struct Texts {
     const char* chinese;
 };
 
-constexpr const char kCaption[] = "Pz Tablet";
+// Not the main window's caption "Pz Tablet", by which the tray program finds the window it closes.
+constexpr const char kCaption[] = "Pz Tablet settings";
 
 const Texts kTexts[] = {
     {Problem::kServiceNotRunning,
