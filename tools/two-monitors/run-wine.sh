@@ -8,11 +8,11 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX="$tree/wineprefix-two-monitors-${PZ_SECOND_MONITOR:-right-of}"
 source "$here/../wine-env.sh" "$tree"
-# A first program lets Wine's desktop process take the monitors of this display into the prefix before the
-# program under test reads them: a program started with a new desktop process may still see the ones the
-# prefix held before.
-"$here/display.sh" run bash -c '"$0/../wine-prefix.sh" && "$PZ_WINE" cmd /c exit && exec "$0/../wine-run.sh" "$@"' \
-  "$here" "$@"
+# A first Wine session lets its desktop process take the monitors of this display into the prefix; the
+# program under test runs in the next one. Programs of the session whose desktop process does that still
+# see the monitors the prefix held before.
+"$here/display.sh" run bash -c '"$0/../wine-prefix.sh" && "$PZ_WINE" cmd /c exit && wineserver -w &&
+  exec "$0/../wine-run.sh" "$@"' "$here" "$@"
 status=$?
 wineserver -k >/dev/null 2>&1
 exit $status
