@@ -18,7 +18,7 @@ void NotifyTrayProgram(bool showIcon) {
         ShellExecuteA(nullptr, "open", program.c_str(), "", nullptr, SW_SHOW);
     }
     if (HWND tray = FindWindowA(nullptr, pz::kTrayWindowCaption); tray != nullptr)
-        PostMessageA(tray, pz::kMsgTrayIcon, showIcon ? 1 : 0, 0);
+        PostMessageA(tray, pz::kMsgSettingsToTrayIcon, showIcon ? 1 : 0, 0);
 }
 
 }  // namespace pzui
