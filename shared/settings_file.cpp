@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace pz {
 namespace {

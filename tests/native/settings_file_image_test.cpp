@@ -107,7 +107,7 @@ TEST_P(SettingsFieldRange, AFieldOutOfItsRangeLoadsAsTheDefault) {
     ASSERT_TRUE(pz::LoadSettingsFile(image.data(), image.size(), loaded));
     EXPECT_TRUE(GetParam().kept(loaded, before)) << GetParam().field;
     // The other fields still come from the file.
-    EXPECT_EQ(loaded.AreaLeft, 100) << GetParam().field;
+    EXPECT_EQ(loaded.Reserved10, 3) << GetParam().field;
 }
 
 const OutOfRange kOutOfRange[] = {

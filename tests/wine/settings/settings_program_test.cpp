@@ -240,9 +240,9 @@ TEST_F(SettingsProgramTest, KeyboardChangesOfASliderReachTheLabelAndTheSetting) 
     EXPECT_TRUE(Eventually([&] { return Record().PressureLevel == paged; }, 3000)) << Record().PressureLevel;
     EXPECT_EQ(program_->Text(IDC_SENSITIVITY_LABEL), L"Nib Pressure Sensitivity: " + std::to_wstring(paged));
 
-    uikit::PressKey(VK_RIGHT);
+    uikit::PressKey(VK_NEXT);
+    EXPECT_TRUE(Eventually([&] { return SliderPosition(pressure) != paged; }, 3000)) << "Page Down moved nothing";
     EXPECT_TRUE(Eventually([&] { return Record().PressureLevel == SliderPosition(pressure); }, 3000));
-    EXPECT_NE(Record().PressureLevel, paged);
 }
 
 TEST_F(SettingsProgramTest, TheFastEndSetsTheFastestUsableTimeAndCancelPutsBackTheOneFound) {

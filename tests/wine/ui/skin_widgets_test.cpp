@@ -224,8 +224,10 @@ TEST_F(GalleryTest, TooltipShowsThePositionOverTheThumb) {
 
 // The program runs with the common controls its manifest asks for (none: version 5).
 TEST(Comctl32, VersionAsTheManifestAsks) {
-    HMODULE controls = GetModuleHandleW(L"comctl32.dll");
-    ASSERT_NE(controls, nullptr);
+    // The library this program's imports were bound to.
+    HMODULE controls = nullptr;
+    ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                   reinterpret_cast<LPCWSTR>(&InitCommonControlsEx), &controls));
     auto getVersion = reinterpret_cast<HRESULT(CALLBACK*)(DLLVERSIONINFO*)>(
         reinterpret_cast<void*>(GetProcAddress(controls, "DllGetVersion")));
     ASSERT_NE(getVersion, nullptr);
