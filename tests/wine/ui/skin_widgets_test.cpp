@@ -226,8 +226,9 @@ TEST_F(GalleryTest, TooltipShowsThePositionOverTheThumb) {
 TEST(Comctl32, VersionAsTheManifestAsks) {
     // The library this program's imports were bound to.
     HMODULE controls = nullptr;
-    ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                   reinterpret_cast<LPCWSTR>(&InitCommonControlsEx), &controls));
+    ASSERT_TRUE(
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           reinterpret_cast<LPCWSTR>(&InitCommonControlsEx), &controls));
     auto getVersion = reinterpret_cast<HRESULT(CALLBACK*)(DLLVERSIONINFO*)>(
         reinterpret_cast<void*>(GetProcAddress(controls, "DllGetVersion")));
     ASSERT_NE(getVersion, nullptr);
