@@ -46,7 +46,7 @@ BOOL CPzTabTrayDlg::OnInitDialog() {
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
     arrivals_ = std::make_unique<HidArrivalNotification>(m_hWnd);
-    trayIcon_ = std::make_unique<NotificationIcon>(m_hWnd, kTrayIconId, pz::kMsgTrayCallback, smallIcon_, texts_);
+    trayIcon_ = std::make_unique<NotificationIcon>(m_hWnd, kTrayIconId, pz::kMsgShellToTrayIcon, smallIcon_, texts_);
     {
         const pz::SettingsBlockView block(pz::BlockAccess::kReadWrite);
         state_.Start(block.IsOpen(), block.IsOpen() ? block.Read(&pz::SettingsRecord::ShowTrayIcon) : 0);
@@ -146,11 +146,11 @@ bool CPzTabTrayDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PT
         return true;
     }
     switch (message) {
-        case pz::kMsgTrayIcon:
+        case pz::kMsgSettingsToTrayIcon:
             trayIcon_->Carry(state_.OnShowMessage(static_cast<uint32_t>(wParam)));
             result = 1;
             return true;
-        case pz::kMsgTrayCallback:
+        case pz::kMsgShellToTrayIcon:
             OnIconMouse(static_cast<UINT>(lParam));
             return true;
         case WM_DEVICECHANGE:
