@@ -5,6 +5,7 @@
 #include "artwork_ids.h"
 #include "device_change.h"
 #include "object_names.h"
+#include "resource_module.h"
 #include "settings_block_view.h"
 #include "tray_ids.h"
 #include "usb_probe_library.h"
@@ -21,12 +22,8 @@ bool TabletPresent() {
     return pz::ProbeSupportedTablet(pz::ProbeLibraryNames::kWithFallback);
 }
 
-HINSTANCE Resources() {
-    return AfxGetApp()->m_hInstance;
-}
-
 HICON LoadProgramIcon(int widthMetric, int heightMetric) {
-    return static_cast<HICON>(LoadImageW(Resources(), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
+    return static_cast<HICON>(LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
                                          GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0));
 }
 
@@ -110,7 +107,7 @@ void CPzTabTrayDlg::OnIconMouse(UINT mouseMessage) {
 }
 
 void CPzTabTrayDlg::ShowMenu() {
-    HMENU menu = LoadMenuW(Resources(), MAKEINTRESOURCEW(IDR_TRAY_MENU));
+    HMENU menu = LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_TRAY_MENU));
     if (menu == nullptr) return;
     HMENU popup = GetSubMenu(menu, 0);
     ModifyMenuW(popup, IDM_TRAY_OPTIONS, MF_BYCOMMAND | MF_STRING, IDM_TRAY_OPTIONS,
