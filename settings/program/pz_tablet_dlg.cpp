@@ -10,6 +10,7 @@
 #include "main_window_ids.h"
 #include "main_window_texts.h"
 #include "object_names.h"
+#include "problem_message.h"
 #include "pz_tablet_app.h"
 #include "resource_module.h"
 #include "scoped_gdi.h"
@@ -56,8 +57,11 @@ void CPzTabletDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CPzTabletDlg::OnInitDialog() {
     SkinDialog::OnInitDialog();
-    // Without the service's block or without Wintab there is nothing to set: end before showing.
-    if (!OpenSettingsBlock() || !wintab_.Open(m_hWnd)) {
+    // Without the service's block or without Wintab there is nothing to set: say why and end before
+    // showing.
+    const bool blockOpen = OpenSettingsBlock();
+    if (!blockOpen || !wintab_.Open(m_hWnd)) {
+        pzui::ShowProblem(nullptr, language_, blockOpen ? pzui::Problem::kNoWintab : pzui::Problem::kServiceNotRunning);
         EndDialog(IDOK);
         return TRUE;
     }
@@ -195,15 +199,14 @@ void CPzTabletDlg::Finish(bool save) {
         pages_.Finish(*plan.finish, save);
         return;
     }
-    if (save) {
-        if (HANDLE event = OpenEventA(EVENT_MODIFY_STATE, FALSE, pz::kSaveSettingsEventName); event != nullptr) {
-            SetEvent(event);
-            CloseHandle(event);
-        }
-    } else if (GetDoubleClickTime() != startDoubleClickMs_) {
-        // The double-click time acts system wide at once; leaving without saving puts back the one found.
-        SetDoubleClickTime(startDoubleClickMs_);
+    // A save that did not happen keeps the window open, so that nothing the user set is lost unnoticed.
+    pzui::Problem problem = pzui::Problem::kSaveNoAnswer;
+    if (save && pzui::SaveProblem(pz::RequestSettingsSave(), problem)) {
+        pzui::ShowProblem(m_hWnd, language_, problem);
+        return;
     }
+    // The double-click time acts system wide at once; leaving without saving puts back the one found.
+    if (!save && GetDoubleClickTime() != startDoubleClickMs_) SetDoubleClickTime(startDoubleClickMs_);
     EndDialog(save ? IDOK : IDCANCEL);
 }
 
