@@ -162,7 +162,7 @@ TEST_P(ProbeLibrary, DecidesWhetherATabletBringsTheIcon) {
     tablet.Unplug();
     tablet.Plug();
     EXPECT_EQ(IconPresent(window), c.iconWithTablet) << c.what << ", after a plug";
-    EXPECT_EQ(SendMessageA(window, pz::kMsgTrayIcon, 1, 0), 1);
+    EXPECT_EQ(SendMessageA(window, pz::kMsgSettingsToTrayIcon, 1, 0), 1);
     EXPECT_TRUE(IconPresent(window)) << c.what << ": the settings program can always switch the icon on";
 }
 
