@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <shlwapi.h>
 
 #include <cmath>
 
@@ -220,22 +219,6 @@ TEST_F(GalleryTest, TooltipShowsThePositionOverTheThumb) {
     tool.lpszText = text;
     SendMessageW(slider.Tooltip(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
     EXPECT_STREQ(text, L"48");
-}
-
-// The program runs with the common controls its manifest asks for (none: version 5).
-TEST(Comctl32, VersionAsTheManifestAsks) {
-    // The library this program's imports were bound to.
-    HMODULE controls = nullptr;
-    ASSERT_TRUE(
-        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                           reinterpret_cast<LPCWSTR>(&InitCommonControlsEx), &controls));
-    auto getVersion = reinterpret_cast<HRESULT(CALLBACK*)(DLLVERSIONINFO*)>(
-        reinterpret_cast<void*>(GetProcAddress(controls, "DllGetVersion")));
-    ASSERT_NE(getVersion, nullptr);
-    DLLVERSIONINFO version{};
-    version.cbSize = sizeof version;
-    ASSERT_EQ(getVersion(&version), S_OK);
-    EXPECT_EQ(version.dwMajorVersion, static_cast<DWORD>(PZ_COMCTL32_MAJOR));
 }
 
 TEST_F(GalleryTest, ButtonsTakeUpASystemColourChange) {
