@@ -14,6 +14,7 @@ struct Relay {
     HWND window;
     DWORD thread;
     int contexts;
+    HHOOK hook;  // on a program's thread: handles the service's messages as they are taken from the queue
 };
 
 // The relay windows in use, under the registry's lock.
@@ -55,10 +56,9 @@ bool Deliverable(const OpenContext& context, const ProgramMessage& message, Deli
 }
 
 // WT_PACKET (1, ContextId), WT_PROXIMITY (ContextId, proximity), WT_CSRCHANGE (1, ContextId). The service's
-// WT_CSRCHANGE is not passed on: the library posts its own with each session's enter. `direct`: the
-// relay window shares the program window's thread and the program is in its message loop, so its
-// messages are handed to its window at once, in order, instead of queueing behind the service's next ones.
-void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam, bool direct) {
+// WT_CSRCHANGE is not passed on: the library posts its own with each session's enter. The program's
+// messages are posted, as Wintab posts them: a program may take them out of its own message loop.
+void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == wintab::WT_CSRCHANGE) return;
     std::vector<Delivery> deliveries;
     {
@@ -77,22 +77,36 @@ void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam, bool direc
         for (const ProgramMessage& m : messages)
             if (Deliverable(*context, m, d)) deliveries.push_back(d);
     }
-    // Outside the lock: the program's window procedure calls back into the library.
-    for (const Delivery& d : deliveries) {
-        if (direct && GetWindowThreadProcessId(d.window, nullptr) == GetCurrentThreadId())
-            SendMessageA(d.window, d.message, d.wParam, d.lParam);
-        else
-            PostMessageA(d.window, d.message, d.wParam, d.lParam);
-    }
+    for (const Delivery& d : deliveries) PostMessageA(d.window, d.message, d.wParam, d.lParam);
 }
 
 bool IsServiceMessage(UINT message) {
     return message == wintab::WT_PACKET || message == wintab::WT_PROXIMITY || message == wintab::WT_CSRCHANGE;
 }
 
+bool IsRelayWindow(HWND window) {
+    RegistryLock lock;
+    for (const Relay& relay : Relays())
+        if (relay.window == window) return true;
+    return false;
+}
+
+// The service's messages carry the default Wintab numbers, which are the program's own too: a program that
+// picks WT_PACKET out of its message loop without dispatching it would take the service's message for the
+// relay window on its thread as well. So each one is handled as it leaves the queue, and the program is
+// left a WM_NULL in its place.
+LRESULT CALLBACK TakenFromQueue(int code, WPARAM removal, LPARAM lParam) {
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && removal == PM_REMOVE && IsServiceMessage(msg->message) && IsRelayWindow(msg->hwnd)) {
+        HandleServiceMessage(msg->message, msg->wParam, msg->lParam);
+        msg->message = WM_NULL;
+    }
+    return CallNextHookEx(nullptr, code, removal, lParam);
+}
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsServiceMessage(message)) {
-        HandleServiceMessage(message, wParam, lParam, true);
+        HandleServiceMessage(message, wParam, lParam);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -160,12 +174,14 @@ HWND AcquireRelay(HWND programWindow) {
         return relay.window;
     }
     HWND window = ownThread ? MakeWindow() : g_threadWindow;
-    if (window != nullptr) Relays().push_back({window, thread, 1});
+    if (window == nullptr) return nullptr;
+    HHOOK hook = ownThread ? SetWindowsHookExA(WH_GETMESSAGE, TakenFromQueue, LibraryInstance(), self) : nullptr;
+    Relays().push_back({window, thread, 1, hook});
     return window;
 }
 
 void ReleaseRelay(HWND window) {
-    Relay gone{nullptr, 0, 0};
+    Relay gone{nullptr, 0, 0, nullptr};
     bool last = false;
     {
         RegistryLock lock;
@@ -179,6 +195,7 @@ void ReleaseRelay(HWND window) {
         }
     }
     if (gone.window == nullptr) return;
+    if (gone.hook != nullptr) UnhookWindowsHookEx(gone.hook);
     // Outside the lock: the relay thread may be waiting for it.
     if (gone.window == g_threadWindow)
         StopThread();
@@ -192,8 +209,9 @@ void ReleaseRelay(HWND window) {
 void PumpRelay(HWND relay) {
     if (relay == nullptr || GetWindowThreadProcessId(relay, nullptr) != GetCurrentThreadId()) return;
     MSG msg;
+    // The hook handles each message as it is taken; this loop handles them only where the hook is missing.
     while (PeekMessageA(&msg, relay, wintab::WT_PACKET, wintab::WT_CSRCHANGE, PM_REMOVE))
-        HandleServiceMessage(msg.message, msg.wParam, msg.lParam, false);  // not into the program's own call
+        if (IsServiceMessage(msg.message)) HandleServiceMessage(msg.message, msg.wParam, msg.lParam);
 }
 
 }  // namespace wt32
