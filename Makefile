@@ -80,7 +80,8 @@ screenshots: deps
 	tools/screenshots.sh $(WINTEST)
 
 # The shipped installer and a zip of the deliverables, from the 32-bit tree.
-DELIVERABLES := KTPEN.exe KTPEN.dll KtKey.dll PzKeyHost.exe Wintab32.dll KtUsbChk.dll PzTablet.exe
+DELIVERABLES := KTPEN.exe KTPEN.dll KtKey.dll PzKeyHost.exe Wintab32.dll KtUsbChk.dll PzTablet.exe \
+  PzTablet_en.chm PzTablet.chm
 dist: deps
 	@tools/configure-tree.sh $(WIN32) i686
 	cmake --build $(WIN32) -j$(JOBS)

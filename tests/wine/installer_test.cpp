@@ -74,8 +74,8 @@ unsigned OpenedProductId() {
     return productId;
 }
 
-const char* const kInstalledSystemFiles[] = {"KTPEN.exe",     "KTPEN.dll",    "PzKeyHost.exe",
-                                             "KtKey-sim.dll", "KtUsbChk.dll", "PzTablet.exe"};
+const char* const kInstalledSystemFiles[] = {"KTPEN.exe",    "KTPEN.dll",    "PzKeyHost.exe",   "KtKey-sim.dll",
+                                             "KtUsbChk.dll", "PzTablet.exe", "PzTablet_en.chm", "PzTablet.chm"};
 
 TEST(Installer, SilentInstallServesTheTabletAndUninstallLeavesOnlyTheSettings) {
     const std::vector<char> wintabBefore = Contents(SystemPath("Wintab32.dll"));

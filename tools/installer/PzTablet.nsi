@@ -91,6 +91,9 @@ Section "Install"
   File "${BIN}/KTPEN.dll"
   File "${BIN}/Wintab32.dll"
   File "${BIN}/PzTablet.exe"
+  ; The help files the settings program's About page opens (English and Simplified Chinese).
+  File "${BIN}/PzTablet_en.chm"
+  File "${BIN}/PzTablet.chm"
   ; The spare copy the service puts back when something replaces the library.
   SetOutPath "$WINDIR\Temp"
   File "${BIN}/Wintab32.dll"
@@ -143,6 +146,8 @@ Section "Uninstall"
   Delete "$SYSDIR\${KEY_LIBRARY}"
   Delete "$SYSDIR\Wintab32.dll"
   Delete "$SYSDIR\PzTablet.exe"
+  Delete "$SYSDIR\PzTablet_en.chm"
+  Delete "$SYSDIR\PzTablet.chm"
   SetShellVarContext all
   Delete "$SMPROGRAMS\PzTablet tablet settings.lnk"
   Delete "$WINDIR\Temp\Wintab32.dll"
