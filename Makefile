@@ -76,12 +76,12 @@ demo: deps
 # Pictures of the widget gallery and the pen page in English and Simplified Chinese, in docs/screenshots/.
 screenshots: deps
 	@tools/configure-tree.sh $(WINTEST) $(WINE_ARCH)
-	cmake --build $(WINTEST) -j$(JOBS) --target widget_gallery demo_programs
+	cmake --build $(WINTEST) -j$(JOBS) --target widget_gallery demo_programs tray-menu-shot
 	tools/screenshots.sh $(WINTEST)
 
 # The shipped installer and a zip of the deliverables, from the 32-bit tree.
-DELIVERABLES := KTPEN.exe KTPEN.dll KtKey.dll PzKeyHost.exe Wintab32.dll KtUsbChk.dll PzTablet.exe \
-  PzTablet_en.chm PzTablet.chm
+DELIVERABLES := KTPEN.exe KTPEN.dll KtKey.dll PzKeyHost.exe Wintab32.dll KtUsbChk.dll PzTablet.exe PzTabTray.exe \
+  PzTablet.cpl PzTablet_en.chm PzTablet.chm
 dist: deps
 	@tools/configure-tree.sh $(WIN32) i686
 	cmake --build $(WIN32) -j$(JOBS)

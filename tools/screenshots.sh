@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Pictures of the widget gallery's windows and of the settings program's pen page in use, in English and
-# in Simplified Chinese, as PNG files in docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
+# Pictures of the widget gallery's windows, of the settings program's pen page in use and of the tray
+# program's menu, in English and in Simplified Chinese, as PNG files in docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
 set -euo pipefail
 tree=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -47,6 +47,22 @@ pen_page() {
   done
 }
 
+# The tray icon in Wine's tray window with its menu opened by a double click, once per language.
+tray_menu() {
+  source "$root/tools/wine-env.sh" "$tree"
+  "$root/tools/wine-prefix.sh"
+  for language in en zh; do
+    rm -f "$shots/tray-menu.bmp"
+    LANG=$(locale_of $language) LC_ALL=$(locale_of $language) xvfb-run -a -s "$screen" \
+      "$PZ_WINE" "$tree/bin/tray-menu-shot.exe" "Z:${shots//\//\\}\\tray-menu.bmp" >/dev/null ||
+      echo "screenshots: the tray menu ($language) did not finish"
+    wineserver -k || true
+    [ -f "$shots/tray-menu.bmp" ] &&
+      python3 "$root/tools/demo/bmp_to_png.py" "$shots/tray-menu.bmp" "$out/tray-menu-$language.png"
+  done
+}
+
 gallery
 [ -f "$tree/bin/settings-demo.exe" ] && pen_page
+[ -f "$tree/bin/tray-menu-shot.exe" ] && tray_menu
 ls "$out"

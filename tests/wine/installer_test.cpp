@@ -74,8 +74,16 @@ unsigned OpenedProductId() {
     return productId;
 }
 
-const char* const kInstalledSystemFiles[] = {"KTPEN.exe",    "KTPEN.dll",    "PzKeyHost.exe",   "KtKey-sim.dll",
-                                             "KtUsbChk.dll", "PzTablet.exe", "PzTablet_en.chm", "PzTablet.chm"};
+constexpr char kCplsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Control Panel\\Cpls";
+
+const char* const kInstalledSystemFiles[] = {"KTPEN.exe",       "KTPEN.dll",    "PzKeyHost.exe", "KtKey-sim.dll",
+                                             "KtUsbChk.dll",    "PzTablet.exe", "PzTabTray.exe", "PzTablet.cpl",
+                                             "PzTablet_en.chm", "PzTablet.chm"};
+
+// The running tray program's window, or null.
+HWND TrayWindow() {
+    return FindWindowA(nullptr, pz::kTrayWindowCaption);
+}
 
 TEST(Installer, SilentInstallServesTheTabletAndUninstallLeavesOnlyTheSettings) {
     const std::vector<char> wintabBefore = Contents(SystemPath("Wintab32.dll"));
@@ -98,6 +106,10 @@ TEST(Installer, SilentInstallServesTheTabletAndUninstallLeavesOnlyTheSettings) {
     EXPECT_EQ(settings, expected) << "the default settings file: pressure 100, the whole tablet";
     EXPECT_EQ(ServiceState(), static_cast<DWORD>(SERVICE_RUNNING));
     EXPECT_TRUE(HasValue(kRunKey, "PzKeyHost"));
+    EXPECT_TRUE(HasValue(kRunKey, "PzTabTray")) << "the tray program starts at logon";
+    EXPECT_TRUE(HasValue(kCplsKey, "PzTablet")) << "the applet is registered with the Control Panel";
+    for (int i = 0; i < 100 && TrayWindow() == nullptr; ++i) Sleep(100);
+    EXPECT_NE(TrayWindow(), nullptr) << "the tray program was started";
 
     ASSERT_EQ(device->Wait(20000), 0u) << "the installed service did not read the tablet";
     EXPECT_EQ(OpenedProductId(), tablet.productId);
@@ -114,6 +126,9 @@ TEST(Installer, SilentInstallServesTheTabletAndUninstallLeavesOnlyTheSettings) {
     EXPECT_EQ(Contents(SystemPath("Wintab32.dll")), wintabBefore) << "the earlier Wintab library is back";
     EXPECT_EQ(ServiceState(), 0u) << "the service is removed";
     EXPECT_FALSE(HasValue(kRunKey, "PzKeyHost"));
+    EXPECT_FALSE(HasValue(kRunKey, "PzTabTray"));
+    EXPECT_FALSE(HasValue(kCplsKey, "PzTablet"));
+    EXPECT_EQ(TrayWindow(), nullptr) << "the tray program was ended";
     EXPECT_FALSE(HasValue(kUninstallKey, "DisplayName"));
     EXPECT_TRUE(Exists(SystemPath("PzTablet.cfg"))) << "the user's settings stay";
     EXPECT_TRUE(Exists(SystemPath("PzTablet.bin")) || Exists(WindowsPath("PzTablet.bin")));

@@ -18,9 +18,11 @@ class TabletSim : public ::testing::Test {
         SetCursorPos(1, 1);  // a move onto the pointer's own position may reach no hook
     }
 
+    // Returns once the device is plugged, so that a service started next finds every device added before.
     void AddDevice(const DeviceSpec& spec, const std::string& script) {
         devices_.emplace_back(simtest::StartDevice(spec, script));
         ASSERT_TRUE(devices_.back()->Started());
+        ASSERT_TRUE(simtest::WaitUntilPlugged(spec.index, 10000)) << "device " << spec.index << " was not plugged";
     }
     void StartService() {
         service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());

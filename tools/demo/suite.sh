@@ -10,7 +10,8 @@ install_suite() {
     local system="$WINEPREFIX/drive_c/windows/system32"
     cp "$bin/ktpen-sim.exe" "$system/KTPEN.exe"
     cp "$bin/PzKeyHost-sim.exe" "$system/PzKeyHost.exe"
-    cp "$bin/KtKey-sim.dll" "$bin/KTPEN.dll" "$bin/Wintab32.dll" "$bin/PzTablet.exe" "$system/"
+    cp "$bin/KtKey-sim.dll" "$bin/KTPEN.dll" "$bin/Wintab32.dll" "$bin/PzTablet.exe" "$bin/PzTabTray.exe" \
+      "$bin/PzTablet.cpl" "$system/"
     cp "$bin/KtUsbChk-sim.dll" "$system/KtUsbChk.dll"
     cp "$bin/Wintab32.dll" "$WINEPREFIX/drive_c/windows/temp/"
     [ -f "$system/PzTablet.cfg" ] || printf 'd\0\0\0\0\0\0\0\0\0\0\0\xde\x27\xfe\x1c' >"$system/PzTablet.cfg"
@@ -40,6 +41,7 @@ remove_suite() {
     local system="$WINEPREFIX/drive_c/windows/system32"
     wine_run "$system/PzKeyHost.exe" /stop || true
     wine_run "$system/KTPEN.exe" -u >/dev/null 2>&1 || true
-    rm -f "$system"/{KTPEN.exe,PzKeyHost.exe,KtKey-sim.dll,KTPEN.dll,Wintab32.dll,PzTablet.exe,KtUsbChk.dll}
+    rm -f "$system"/{KTPEN.exe,PzKeyHost.exe,KtKey-sim.dll,KTPEN.dll,Wintab32.dll,PzTablet.exe,PzTabTray.exe} \
+      "$system"/{PzTablet.cpl,KtUsbChk.dll}
   fi
 }

@@ -4,6 +4,7 @@
 !include LogicLib.nsh
 !include WinVer.nsh
 !include FileFunc.nsh
+!include WinMessages.nsh
 
 !ifndef BIN | OUTFILE
   !error "BIN and OUTFILE must be defined"
@@ -14,6 +15,8 @@ Unicode false  ; the installer runs on Windows 95/98/Me as well
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\PzTablet"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 !define RUN_SERVICES_KEY "Software\Microsoft\Windows\CurrentVersion\RunServices"
+; Control Panel applets listed here are shown wherever they lie.
+!define CPLS_KEY "Software\Microsoft\Windows\CurrentVersion\Control Panel\Cpls"
 !define SERVICE "PzSuperPowerTablet"
 !ifdef SIMULATED
   !define KEY_LIBRARY "KtKey-sim.dll"
@@ -35,6 +38,11 @@ UninstPage instfiles
 
 ; Stops what runs from our files, so that they can be replaced or removed.
 !macro StopSuite
+  ; The tray program ends on a close request (and closes an open settings program with it).
+  FindWindow $0 "#32770" "PzTabletTrayService"
+  ${If} $0 <> 0
+    SendMessage $0 ${WM_CLOSE} 0 0
+  ${EndIf}
   ${If} ${FileExists} "$SYSDIR\PzKeyHost.exe"
     nsExec::Exec '"$SYSDIR\PzKeyHost.exe" /stop'
     Pop $0
@@ -91,6 +99,8 @@ Section "Install"
   File "${BIN}/KTPEN.dll"
   File "${BIN}/Wintab32.dll"
   File "${BIN}/PzTablet.exe"
+  File "${BIN}/PzTabTray.exe"
+  File "${BIN}/PzTablet.cpl"
   ; The help files the settings program's About page opens (English and Simplified Chinese).
   File "${BIN}/PzTablet_en.chm"
   File "${BIN}/PzTablet.chm"
@@ -117,6 +127,11 @@ Section "Install"
   ${EndIf}
   WriteRegStr HKLM "${RUN_KEY}" "PzKeyHost" '"$SYSDIR\PzKeyHost.exe"'
   Exec '"$SYSDIR\PzKeyHost.exe"'
+  ; The tray program starts with every logon and now; it shows its icon only while the user's settings
+  ; ask for it (ShowTrayIcon) and a tablet is plugged in, and stays hidden otherwise.
+  WriteRegStr HKLM "${RUN_KEY}" "PzTabTray" '"$SYSDIR\PzTabTray.exe"'
+  Exec '"$SYSDIR\PzTabTray.exe"'
+  WriteRegStr HKLM "${CPLS_KEY}" "PzTablet" "$SYSDIR\PzTablet.cpl"
 
   SetShellVarContext all
   CreateShortCut "$SMPROGRAMS\PzTablet tablet settings.lnk" "$SYSDIR\PzTablet.exe"
@@ -138,6 +153,8 @@ Section "Uninstall"
     DeleteRegValue HKLM "${RUN_SERVICES_KEY}" "${SERVICE}"
   ${EndIf}
   DeleteRegValue HKLM "${RUN_KEY}" "PzKeyHost"
+  DeleteRegValue HKLM "${RUN_KEY}" "PzTabTray"
+  DeleteRegValue HKLM "${CPLS_KEY}" "PzTablet"
 
   Delete "$SYSDIR\KTPEN.exe"
   Delete "$SYSDIR\KTPEN.dll"
@@ -146,6 +163,8 @@ Section "Uninstall"
   Delete "$SYSDIR\${KEY_LIBRARY}"
   Delete "$SYSDIR\Wintab32.dll"
   Delete "$SYSDIR\PzTablet.exe"
+  Delete "$SYSDIR\PzTabTray.exe"
+  Delete "$SYSDIR\PzTablet.cpl"
   Delete "$SYSDIR\PzTablet_en.chm"
   Delete "$SYSDIR\PzTablet.chm"
   SetShellVarContext all

@@ -1,5 +1,32 @@
 #include "sim_hid_pipe.h"
 
+#include <dbt.h>
+
+#include <cstring>
+
+namespace {
+
+// HID's device interface class, under which a plugged tablet announces itself.
+constexpr GUID kHidInterfaceClass = {0x4D1E55B2, 0xF16F, 0x11CF, {0x88, 0xCB, 0x00, 0x11, 0x11, 0x00, 0x00, 0x30}};
+// Windows that do not answer within this time are passed over, so that a busy test cannot hold up a plug.
+constexpr UINT kAnnounceTimeoutMs = 500;
+
+// Tells every top-level window that the device interface `name` arrived or went, as the system tells
+// the windows registered for HID device notifications about a real tablet.
+void AnnounceDeviceChange(WPARAM event, const std::string& name) {
+    std::vector<char> buffer(offsetof(DEV_BROADCAST_DEVICEINTERFACE_A, dbcc_name) + name.size() + 1);
+    auto* header = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_A*>(buffer.data());
+    header->dbcc_size = static_cast<DWORD>(buffer.size());
+    header->dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
+    header->dbcc_classguid = kHidInterfaceClass;
+    std::memcpy(header->dbcc_name, name.c_str(), name.size() + 1);
+    DWORD_PTR unused = 0;
+    SendMessageTimeoutA(HWND_BROADCAST, WM_DEVICECHANGE, event, reinterpret_cast<LPARAM>(header), SMTO_ABORTIFHUNG,
+                        kAnnounceTimeoutMs, &unused);
+}
+
+}  // namespace
+
 SimHidPipe::SimHidPipe(std::string name)
     : name_(std::move(name)),
       connectEvent_(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
@@ -17,6 +44,7 @@ bool SimHidPipe::Plug() {
                              PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
     if (!Plugged()) return false;
     Listen();
+    AnnounceDeviceChange(DBT_DEVICEARRIVAL, name_);
     return true;
 }
 
@@ -31,6 +59,7 @@ void SimHidPipe::Unplug() {
     CloseHandle(pipe_);
     pipe_ = INVALID_HANDLE_VALUE;
     connected_ = false;
+    AnnounceDeviceChange(DBT_DEVICEREMOVECOMPLETE, name_);
 }
 
 void SimHidPipe::Listen() {

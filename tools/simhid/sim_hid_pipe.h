@@ -1,4 +1,5 @@
-// The server end of one simulated HID device: the message-mode pipe a reader opens as the device.
+// The server end of one simulated HID device: the message-mode pipe a reader opens as the device. Plugging
+// and unplugging are announced to the desktop's windows as HID device interface arrival and removal.
 #pragma once
 
 #include <windows.h>

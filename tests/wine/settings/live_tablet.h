@@ -35,6 +35,8 @@ class LiveTablet {
               uint8_t tiltY = kUprightTiltY);
     // Pulls the cable: the service's next read of the device fails.
     void Unplug() { pipe_.Unplug(); }
+    // Plugs it in again.
+    void Plug() { pipe_.Plug(); }
 
   private:
     unsigned reportLength_;
