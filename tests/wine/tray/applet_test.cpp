@@ -37,13 +37,8 @@ std::map<std::string, std::string> ReadAnswers(const std::string& path) {
 // The host in a folder with the applet and, unless told otherwise, the simulated-device probe library
 // named "KtUsbChk.dll"; its answers.
 std::map<std::string, std::string> HostAnswers(const char* probeLibraryName = "KtUsbChk.dll") {
-    const std::string folder = simtest::ProgramPath("applet_host");
-    CreateDirectoryA(folder.c_str(), nullptr);
-    DeleteFileA((folder + "\\KtUsbChk.dll").c_str());
-    DeleteFileA((folder + "\\KtUsbChk32.dll").c_str());
-    CopyFileA(simtest::ProgramPath("cpl_host.exe").c_str(), (folder + "\\cpl_host.exe").c_str(), FALSE);
+    const std::string folder = PrepareFolder("applet_host", "cpl_host.exe", probeLibraryName);
     CopyFileA(simtest::ProgramPath("PzTablet.cpl").c_str(), (folder + "\\PzTablet.cpl").c_str(), FALSE);
-    CopyFileA(simtest::ProgramPath("KtUsbChk-sim.dll").c_str(), (folder + "\\" + probeLibraryName).c_str(), FALSE);
     const std::string report = folder + "\\answers.txt";
     DeleteFileA(report.c_str());
     simtest::Child host("\"" + folder + "\\cpl_host.exe\" \"" + folder + "\\PzTablet.cpl\" \"" + report + "\"");

@@ -143,6 +143,34 @@ TEST_F(TrayProgramTest, WithoutTheSettingsBlockTheShowFlagIsZero) {
     EXPECT_TRUE(IconPresent(window)) << "the settings program can still switch the icon on";
 }
 
+struct ProbeLibraryCase {
+    const char* what;
+    const char* name;  // the probe library beside the tray program, none when null
+    bool iconWithTablet;
+};
+
+class ProbeLibrary : public TrayProgramTest, public ::testing::WithParamInterface<ProbeLibraryCase> {};
+
+TEST_P(ProbeLibrary, DecidesWhetherATabletBringsTheIcon) {
+    const ProbeLibraryCase& c = GetParam();
+    SettingsBlock block(1);
+    LiveTablet tablet(kSupportedTablet, 8);
+    TrayProgram tray(PrepareFolder("tray_probe_library", "PzTabTray.exe", c.name));
+    HWND window = tray.WaitForWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(IconBecomes(window, true, 2500), c.iconWithTablet) << c.what;
+    tablet.Unplug();
+    tablet.Plug();
+    EXPECT_EQ(IconPresent(window), c.iconWithTablet) << c.what << ", after a plug";
+    EXPECT_EQ(SendMessageA(window, pz::kMsgTrayIcon, 1, 0), 1);
+    EXPECT_TRUE(IconPresent(window)) << c.what << ": the settings program can always switch the icon on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ProbeLibrary,
+                         ::testing::Values(ProbeLibraryCase{"the library", "KtUsbChk.dll", true},
+                                           ProbeLibraryCase{"its fallback name", "KtUsbChk32.dll", true},
+                                           ProbeLibraryCase{"no library", nullptr, false}));
+
 TEST_F(TrayProgramTest, ATabletThatAnswersLateIsFoundBySecondProbe) {
     SettingsBlock block(1);
     TrayProgram tray(folder_);

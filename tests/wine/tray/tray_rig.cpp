@@ -53,11 +53,13 @@ void SendMouseButton(DWORD flags) {
 
 }  // namespace
 
-std::string PrepareFolder(const char* folder, const char* program) {
+std::string PrepareFolder(const char* folder, const char* program, const char* probeLibraryName) {
     const std::string path = simtest::ProgramPath(folder);
     CreateDirectoryA(path.c_str(), nullptr);
     CopyFileA(simtest::ProgramPath(program).c_str(), (path + "\\" + program).c_str(), FALSE);
-    CopyFileA(simtest::ProgramPath("KtUsbChk-sim.dll").c_str(), (path + "\\KtUsbChk.dll").c_str(), FALSE);
+    for (const char* name : {"KtUsbChk.dll", "KtUsbChk32.dll"}) DeleteFileA((path + "\\" + name).c_str());
+    if (probeLibraryName != nullptr)
+        CopyFileA(simtest::ProgramPath("KtUsbChk-sim.dll").c_str(), (path + "\\" + probeLibraryName).c_str(), FALSE);
     return path;
 }
 

@@ -18,8 +18,8 @@ namespace traytest {
 constexpr UINT kTrayIconId = 123;
 
 // A folder beside the test holding `program` (a file beside the test) and the simulated-device probe
-// library under the name "KtUsbChk.dll"; its path.
-std::string PrepareFolder(const char* folder, const char* program);
+// library under the name `probeLibraryName` (none when null); its path.
+std::string PrepareFolder(const char* folder, const char* program, const char* probeLibraryName = "KtUsbChk.dll");
 
 // A file of the system directory replaced for the life of the object; whatever was there comes back.
 class SystemFile {
