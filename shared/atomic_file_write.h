@@ -10,6 +10,13 @@ namespace pz {
 // file removed. A crash may leave "<path>.new" behind; RemoveLeftoverTemporary clears it.
 bool ReplaceFileAtomically(const char* path, const void* bytes, DWORD size);
 
+// ReplaceFileAtomically, tried again for a while when another program has `path` open; when that program
+// lets others write but not delete (a reader sharing read and write), the file cannot be replaced, and it
+// is written in place instead: the new bytes over the old in one write, the old ones put back if that
+// write fails. False, with the system's error code for GetLastError, when neither could be done; `path`
+// then holds its old content.
+bool SaveFileWhole(const char* path, const void* bytes, DWORD size);
+
 // Deletes the "<path>.new" a write killed midway left behind; `path` itself is always whole. For the
 // writer's start, before any write of its own.
 void RemoveLeftoverTemporary(const char* path);

@@ -8,6 +8,12 @@ namespace pz {
 constexpr const char kControlPanelBlockName[] = "Global\\TavorinControlPanelConnectionControlData";
 constexpr const char kSaveSettingsEventName[] = "quorvandelSavePztabletCFG";
 constexpr const char kSaveSettingsEventGlobalName[] = "Global\\quorvandelSavePztabletCFG";
+// The service's answer to a save: one event when the file was written, the other when it could not be.
+// The asker resets both before it sets the save event.
+constexpr const char kSettingsSavedEventName[] = "quorvandelSavedPztabletCFG";
+constexpr const char kSettingsSavedEventGlobalName[] = "Global\\quorvandelSavedPztabletCFG";
+constexpr const char kSettingsNotSavedEventName[] = "quorvandelNotSavedPztabletCFG";
+constexpr const char kSettingsNotSavedEventGlobalName[] = "Global\\quorvandelNotSavedPztabletCFG";
 
 constexpr const char kKeySetBlockName[] = "TavorinKeySetConnectionControlData";
 constexpr const char kSaveKeysEventName[] = "quorvandelSavePztabletBIN";
@@ -16,6 +22,10 @@ constexpr const char kWintabControlBlockName[] = "Global\\TavorinWintab32Connect
 constexpr const char kWintabRequestEventName[] = "Global\\RmWintabConnectionRequestEvent";
 constexpr const char kWintabSyncEventName[] = "Global\\RmWintabConnectionRequestEvent_syn";
 constexpr const char kWintabReadyEventName[] = "Global\\RmWintabConnectionReadyEvent";
+// Where the service names the control block it made under another name, because a block of the standard
+// name existed before it started (HKEY_LOCAL_MACHINE: only administrators and the service may write it).
+constexpr const char kWintabControlBlockKey[] = "SOFTWARE\\PzTablet";
+constexpr const char kWintabControlBlockValue[] = "WintabControlBlock";
 // Our Wintab32.dll's clients of one session ask the service one at a time.
 constexpr const char kWintabConnectMutexName[] = "PzWintab32ConnectLock";
 

@@ -9,4 +9,10 @@ while [ "$tree" != / ] && [ ! -f "$tree/CMakeCache.txt" ]; do tree=$(dirname "$t
 here=$(dirname "$0")
 source "$here/wine-env.sh" "$tree"
 "$here/wine-prefix.sh" >/dev/null
+# PZ_EVENT_LOG: Wine writes the event-log entries of the program and its children (its debug channel
+# "eventlog", with WINEDEBUG asking for it) to its own error output, which then goes to that file.
+if [ -n "${PZ_EVENT_LOG:-}" ]; then
+  : >"$PZ_EVENT_LOG"
+  exec "$PZ_WINE" "$exe" "$@" 2>>"$PZ_EVENT_LOG"
+fi
 exec "$PZ_WINE" "$exe" "$@"

@@ -2,21 +2,26 @@
 
 #include "object_names.h"
 #include "service_object_open.h"
+#include "wintab_control_block_place.h"
 
 namespace wt32 {
 namespace {
 
+// How long a connection may take in all, waiting turns that went to others included.
 constexpr DWORD kConnectTimeoutMs = 3000;
+// How long a connect through the service takes, at most, when nothing gets in its way: the longest another
+// program's turn can rightly hold the lock.
+constexpr DWORD kTurnWaitMs = 150;
 constexpr DWORD kCommandTimeoutMs = 500;
 constexpr int kReadAttempts = 8;
 
 // Clients of every program of the session ask one at a time: the control block names the newest
 // connection only. The service copes with clients that ask at once, but each of them then waits its turn
-// there. A holder that does not let go within the connection's time-out is not waited for any longer.
+// there. Anyone may hold the lock, so it is waited for only as long as a connect takes, then done without.
 class ConnectTurn {
   public:
     ConnectTurn() : mutex_(CreateMutexA(nullptr, FALSE, pz::kWintabConnectMutexName)) {
-        const DWORD result = mutex_ != nullptr ? WaitForSingleObject(mutex_, kConnectTimeoutMs) : WAIT_FAILED;
+        const DWORD result = mutex_ != nullptr ? WaitForSingleObject(mutex_, kTurnWaitMs) : WAIT_FAILED;
         held_ = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
     }
     ~ConnectTurn() {
@@ -69,7 +74,7 @@ class MappedQueue : public SharedQueueView {
 }  // namespace
 
 bool ServiceConnection::Connect(HWND window, const wintab::LOGCONTEXTA& context) {
-    HANDLE control = pz::OpenServiceObject(pz::ServiceObjectKind::kMapping, pz::kWintabControlBlockName, FILE_MAP_READ);
+    HANDLE control = pz::OpenWintabControlBlock(FILE_MAP_READ);
     if (control == nullptr) return false;
     auto* published = static_cast<volatile pz::WintabControlBlock*>(
         MapViewOfFile(control, FILE_MAP_READ, 0, 0, sizeof(pz::WintabControlBlock)));
@@ -79,40 +84,58 @@ bool ServiceConnection::Connect(HWND window, const wintab::LOGCONTEXTA& context)
     HANDLE server = OpenProcess(PROCESS_DUP_HANDLE, FALSE, published->ServerProcessId);
     HANDLE request = OpenEvent(pz::kWintabRequestEventName, server, published->RequestEventHandle);
     HANDLE sync = OpenEvent(pz::kWintabSyncEventName, server, published->SyncEventHandle);
-    if (server != nullptr && request != nullptr && sync != nullptr) {
-        ConnectTurn turn;
-        // The sync pulse releases only a waiter that is already waiting: set and wait in one step.
-        if (SignalObjectAndWait(request, sync, kConnectTimeoutMs, FALSE) == WAIT_OBJECT_0) {
-            const uint32_t mapping = published->ContextMappingHandle;
-            const uint32_t close = published->CloseEventHandle;
-            const uint32_t command = published->CommandEventHandle;
-            const uint32_t client = published->ClientEventHandle;
-            mapping_ = Duplicate(server, mapping);
-            closeEvent_ = Duplicate(server, close);
-            commandEvent_ = Duplicate(server, command);
-            clientEvent_ = Duplicate(server, client);
-        }
+    const DWORD start = GetTickCount();
+    Turn turn = Turn::kAgain;
+    while (turn == Turn::kAgain && server != nullptr && request != nullptr && sync != nullptr) {
+        const DWORD waited = GetTickCount() - start;
+        if (waited >= kConnectTimeoutMs) break;
+        turn = TakeTurn(server, request, sync, *published, kConnectTimeoutMs - waited);
     }
     CloseIf(request);
     CloseIf(sync);
     CloseIf(server);
     UnmapViewOfFile(const_cast<pz::WintabControlBlock*>(published));
-
-    if (mapping_ != nullptr)
-        block_ = static_cast<volatile pz::WintabContextBlock*>(
-            MapViewOfFile(mapping_, FILE_MAP_ALL_ACCESS, 0, 0, pz::kWintabContextBlockSize));
-    if (block_ == nullptr || closeEvent_ == nullptr || commandEvent_ == nullptr) {
-        Disconnect();
-        return false;
-    }
+    if (turn != Turn::kTaken) return false;
     contextId_ = block_->ContextId;
     WriteContext(context);
     block_->ClientWindow = (uint32_t)(uintptr_t)window;  // last: the service posts once it is set
     return true;
 }
 
+ServiceConnection::Turn ServiceConnection::TakeTurn(HANDLE server, HANDLE request, HANDLE sync,
+                                                    const volatile pz::WintabControlBlock& published, DWORD timeoutMs) {
+    uint32_t mapping = 0;
+    {
+        ConnectTurn turn;
+        // The sync event releases only a waiter that is already waiting: set and wait in one step.
+        if (SignalObjectAndWait(request, sync, timeoutMs, FALSE) != WAIT_OBJECT_0) return Turn::kOver;
+        mapping = published.ContextMappingHandle;
+        const uint32_t close = published.CloseEventHandle;
+        const uint32_t command = published.CommandEventHandle;
+        const uint32_t client = published.ClientEventHandle;
+        mapping_ = Duplicate(server, mapping);
+        closeEvent_ = Duplicate(server, close);
+        commandEvent_ = Duplicate(server, command);
+        clientEvent_ = Duplicate(server, client);
+    }
+    if (mapping_ != nullptr)
+        block_ = static_cast<volatile pz::WintabContextBlock*>(
+            MapViewOfFile(mapping_, FILE_MAP_ALL_ACCESS, 0, 0, pz::kWintabContextBlockSize));
+    const bool taken = block_ != nullptr && closeEvent_ != nullptr && commandEvent_ != nullptr &&
+                       WaitForSingleObject(closeEvent_, 0) == WAIT_TIMEOUT;
+    if (taken) return Turn::kTaken;
+    Release();
+    // A refusal names no handles. Otherwise the connection was given up before this client took it (its
+    // turn had gone to a waiter that never connects, and this client came late): ask again.
+    return mapping == 0 ? Turn::kOver : Turn::kAgain;
+}
+
 void ServiceConnection::Disconnect() {
     if (closeEvent_ != nullptr) SetEvent(closeEvent_);
+    Release();
+}
+
+void ServiceConnection::Release() {
     if (block_ != nullptr) UnmapViewOfFile(const_cast<pz::WintabContextBlock*>(block_));
     block_ = nullptr;
     CloseIf(mapping_);

@@ -33,6 +33,13 @@ class ServiceConnection {
 
   private:
     bool WaitTaken(DWORD timeoutMs);
+    enum class Turn { kTaken, kAgain, kOver };
+    // One request and the connection it brings: kAgain when the connection was given up before this client
+    // took it, kOver when the wait ran out or the service refused.
+    Turn TakeTurn(HANDLE server, HANDLE request, HANDLE sync, const volatile pz::WintabControlBlock& published,
+                  DWORD timeoutMs);
+    // Lets go of this side's handles and view.
+    void Release();
 
     volatile pz::WintabContextBlock* block_ = nullptr;
     HANDLE mapping_ = nullptr;

@@ -192,6 +192,10 @@ void CServiceBase::LogEvent(const char* text, WORD type, DWORD id) {
     DeregisterEventSource(source);
 }
 
+void LogServiceEvent(const char* text, WORD type) {
+    if (g_service != nullptr) g_service->LogEvent(text, type);
+}
+
 void CServiceBase::OpenConsole() {
     if (m_consoleAttached) return;
     m_consoleAttached = TRUE;

@@ -76,3 +76,6 @@ class CServiceBase {
 
 // The system's text for the last error, without its line end; empty when it does not fit the buffer.
 void GetErrorText(char* buffer, DWORD size);
+
+// Writes `text` to the event log through the process's service object; nothing when there is none.
+void LogServiceEvent(const char* text, WORD type);

@@ -94,11 +94,19 @@ DWORD CTabletService::WaitServingSaves(const HANDLE* handles, DWORD count, DWORD
         const DWORD left = timeoutMs == INFINITE ? INFINITE : timeoutMs - std::min(elapsed, timeoutMs);
         const DWORD result = WaitForMultipleObjects(count + m_saver.HandleCount(), all, FALSE, left);
         if (result >= WAIT_OBJECT_0 + count && result < WAIT_OBJECT_0 + count + m_saver.HandleCount()) {
-            m_saver.OnSignalled(all[result - WAIT_OBJECT_0]);
+            if (m_saver.OnSignalled(all[result - WAIT_OBJECT_0]) == pz::SettingsSaver::Result::kNotSaved)
+                LogSaveFailure();
             continue;
         }
         return result == WAIT_TIMEOUT ? WAIT_TIMEOUT : result - WAIT_OBJECT_0;
     }
+}
+
+void CTabletService::LogSaveFailure() {
+    char reason[256];
+    GetErrorText(reason, sizeof reason);
+    const std::string text = "The settings could not be saved to " + m_saver.Path() + ": " + reason;
+    LogEvent(text.c_str(), EVENTLOG_ERROR_TYPE);
 }
 
 void CTabletService::Shutdown() {

@@ -18,6 +18,8 @@ class CTabletService : public CServiceBase {
     // Waits on `handles` and, meanwhile, writes the settings file whenever a save event is set. Returns
     // the index of the handle that ended the wait, or WAIT_TIMEOUT.
     DWORD WaitServingSaves(const HANDLE* handles, DWORD count, DWORD timeoutMs);
+    // The saver's failure, with the system's text for its error, in the event log.
+    void LogSaveFailure();
     // Once the stop event is set: waits for the tablet threads, then releases what they used.
     void Shutdown();
 

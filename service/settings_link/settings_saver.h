@@ -1,5 +1,6 @@
 // Persistence of the ControlPanelBlock: the settings program sets the save event, under "Global\" or
-// not depending on where it saves; the service waits on both forms and writes "\PzTablet.cfg".
+// not depending on where it saves; the service waits on both forms and writes "\PzTablet.cfg", then
+// answers on the saved or the not-saved event (both forms) so that the asker can tell the user.
 #pragma once
 
 #include <windows.h>
@@ -27,15 +28,21 @@ class SettingsSaver {
     DWORD HandleCount() const { return count_; }
     const HANDLE* Handles() const { return events_; }
 
-    // For a signalled handle of Handles(): resets that event and writes the file whole. False when the
-    // handle is not one of ours or the file could not be written.
-    bool OnSignalled(HANDLE event);
+    enum class Result { kNotOurs, kSaved, kNotSaved };
+    // For a signalled handle of Handles(): resets that event, writes the file whole and answers. On
+    // kNotSaved GetLastError tells why.
+    Result OnSignalled(HANDLE event);
+    const std::string& Path() const { return path_; }
 
   private:
+    void Answer(bool saved);
+
     const ControlPanelBlock* block_ = nullptr;
     std::string path_;
     HANDLE events_[2] = {};
     DWORD count_ = 0;
+    HANDLE saved_[2] = {};
+    HANDLE notSaved_[2] = {};
 };
 
 }  // namespace pz

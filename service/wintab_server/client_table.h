@@ -1,5 +1,6 @@
-// The Wintab clients that can take over as the current context: ten slots of mapped context blocks, as
-// many as the server has connections (a client beyond them is refused).
+// The Wintab clients that can take over as the current context: a slot for each connection the server
+// has (a client beyond them is refused). Sized so that ordinary use (a few drawing programs with a few
+// contexts each) never meets the limit, while one program may hold only its share.
 #pragma once
 
 #include <array>
@@ -9,7 +10,8 @@
 
 namespace ktpen {
 
-constexpr size_t kClientSlots = 10;
+constexpr size_t kClientSlots = 64;
+constexpr size_t kConnectionsPerProcess = 8;
 
 class ClientTable {
   public:

@@ -80,6 +80,8 @@ bool HandleBroker::StartProcess(bool openToEveryone) {
 }
 
 void HandleBroker::Stop() {
+    if (holdsOwn_)
+        for (const Retired& copy : retired_) Remove(copy.value);
     if (process_ != nullptr) {
         TerminateProcess(process_, 0);
         CloseHandle(process_);
@@ -89,6 +91,7 @@ void HandleBroker::Stop() {
     job_ = nullptr;
     processId_ = 0;
     holdsOwn_ = false;
+    retired_.clear();  // they went with the broker
 }
 
 uint32_t HandleBroker::Place(HANDLE own, DWORD access) {
@@ -110,6 +113,20 @@ void HandleBroker::Remove(uint32_t value) {
                         DUPLICATE_CLOSE_SOURCE | DUPLICATE_SAME_ACCESS) &&
         taken != nullptr)
         CloseHandle(taken);
+}
+
+void HandleBroker::RemoveLater(uint32_t value) {
+    if (value != 0) retired_.push_back({value, GetTickCount()});
+}
+
+DWORD HandleBroker::RemoveDue() {
+    while (!retired_.empty()) {
+        const DWORD age = GetTickCount() - retired_.front().since;
+        if (age < kRetireMs) return kRetireMs - age;
+        Remove(retired_.front().value);
+        retired_.pop_front();
+    }
+    return INFINITE;
 }
 
 }  // namespace ktpen

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <deque>
 
 namespace ktpen {
 
@@ -30,14 +31,30 @@ class HandleBroker {
     uint32_t Place(HANDLE own, DWORD access);
     // Closes a copy made by Place.
     void Remove(uint32_t value);
+    // Closes a copy once kRetireMs have passed, so that its value is not given to the next connection
+    // while a client that was too late may still read it.
+    void RemoveLater(uint32_t value);
+    // Closes the copies whose time has come; the milliseconds until the next one, or INFINITE.
+    DWORD RemoveDue();
+
+    // The broker process, signalled when it ends; nullptr while this process holds the handles.
+    HANDLE Process() const { return process_; }
+
+    static constexpr DWORD kRetireMs = 2000;
 
   private:
+    struct Retired {
+        uint32_t value;
+        DWORD since;
+    };
+
     bool StartProcess(bool openToEveryone);
 
     HANDLE process_ = nullptr;  // the broker, or nullptr while this process holds the handles
     HANDLE job_ = nullptr;
     DWORD processId_ = 0;
     bool holdsOwn_ = false;  // no broker could be started: this process holds the handles
+    std::deque<Retired> retired_;
 };
 
 }  // namespace ktpen

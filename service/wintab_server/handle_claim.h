@@ -23,6 +23,8 @@ class HandleClaim {
     // other signs and its time-out.
     bool Poll();
     bool Counted() const { return counted_; }
+    // Whether the object at `index` has been seen duplicated (as of the last Poll).
+    bool Seen(size_t index) const { return index < count_ && seen_[index]; }
 
   private:
     HANDLE objects_[kMaxObjects] = {};

@@ -12,6 +12,9 @@ namespace {
 constexpr DWORD kLookForProcessMs = 200;
 constexpr DWORD kWatchProcessMs = 1000;
 
+// A client thread waits and acts on a few commands: a small stack keeps a full table cheap.
+constexpr SIZE_T kClientStackBytes = 64 * 1024;
+
 constexpr DWORD kEndedEarly = 0;  // failed to connect, or the service stops
 constexpr DWORD kEndedClosed = 2;
 
@@ -40,9 +43,40 @@ DWORD Stop(pz::WintabContextBlock* block) {
     return kEndedEarly;
 }
 
+// The connections of the process each connection belongs to, counted once its window has shown it.
+class ProcessShare {
+  public:
+    ProcessShare() = default;
+    ~ProcessShare() { Follow(0); }
+    ProcessShare(const ProcessShare&) = delete;
+    ProcessShare& operator=(const ProcessShare&) = delete;
+
+    // Counts the connection for `processId` (0: for none); false when that process holds its share.
+    bool Follow(DWORD processId) {
+        if (processId == processId_) return true;
+        ServerLock lock;
+        if (processId_ != 0) g_wintab.shares.Release(processId_);
+        processId_ = 0;
+        if (processId == 0 || !g_wintab.shares.Admit(processId)) return processId == 0;
+        processId_ = processId;
+        return true;
+    }
+
+  private:
+    DWORD processId_ = 0;
+};
+
+// Whether the client is still there and, once its process is known, within its process's share.
+bool StillServed(ClientWatch& watch, ProcessShare& share, uint32_t clientWindow) {
+    return watch.StillThere(clientWindow) && share.Follow(watch.ProcessId());
+}
+
 DWORD Serve(WintabConnection& connection) {
     pz::WintabContextBlock* block = connection.Block();
-    ClientWatch watch;
+    HANDLE objects[WintabConnection::kObjectCount];
+    connection.Objects(objects);
+    ClientWatch watch(objects, WintabConnection::kObjectCount);
+    ProcessShare share;
     for (;;) {
         HANDLE waits[4] = {g_events.stop, connection.CloseEvent(), connection.CommandEvent(), watch.Process()};
         const bool known = watch.Process() != nullptr;
@@ -58,11 +92,11 @@ DWORD Serve(WintabConnection& connection) {
             Act(block);
             // A client commands just after naming its window: learn its process now, in case it dies
             // before the next poll and takes the window with it.
-            if (!watch.StillThere(block->ClientWindow)) return Close(block);
+            if (!StillServed(watch, share, block->ClientWindow)) return Close(block);
             continue;
         }
         // The client's process ended, the poll came round, or the wait broke.
-        if (result == WAIT_FAILED || !watch.StillThere(block->ClientWindow)) return Close(block);
+        if (result == WAIT_FAILED || !StillServed(watch, share, block->ClientWindow)) return Close(block);
     }
 }
 
@@ -86,7 +120,8 @@ void StartClientThread(std::unique_ptr<WintabConnection> connection) {
         g_wintab.clients.Connect(block);
         ApplyCurrentContext();
     }
-    HANDLE thread = CreateThread(nullptr, 0, ClientThread, connection.get(), CREATE_SUSPENDED, nullptr);
+    HANDLE thread = CreateThread(nullptr, kClientStackBytes, ClientThread, connection.get(),
+                                 CREATE_SUSPENDED | STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     if (thread == nullptr) {
         Close(block);
         ClientThreadEnded();

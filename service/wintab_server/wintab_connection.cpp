@@ -16,7 +16,7 @@ constexpr DWORD kUncountedGraceMs = 100;
 }  // namespace
 
 WintabConnection::~WintabConnection() {
-    for (uint32_t copy : copies_) broker_.Remove(copy);
+    CloseCopies();
     if (block_ != nullptr) UnmapViewOfFile(block_);
     if (mapping_ != nullptr) CloseHandle(mapping_);
     for (HANDLE event : events_)
@@ -44,15 +44,42 @@ bool WintabConnection::Create(uint32_t contextId) {
     return true;
 }
 
+void WintabConnection::Objects(HANDLE (&objects)[kObjectCount]) const {
+    objects[0] = mapping_;
+    for (int i = 0; i < kEventCount; ++i) objects[1 + i] = events_[i];
+}
+
+void WintabConnection::CloseCopies() {
+    for (uint32_t& copy : copies_) {
+        broker_.Remove(copy);
+        copy = 0;
+    }
+}
+
 bool WintabConnection::WaitTaken(HANDLE stop, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
+    bool taken = false;
     for (;;) {
-        if (claim_.Poll() || block_->ClientWindow != 0 || WaitForSingleObject(events_[kClose], 0) == WAIT_OBJECT_0)
-            return true;
-        const DWORD waited = GetTickCount() - start;
+        taken = claim_.Poll() || block_->ClientWindow != 0 || WaitForSingleObject(events_[kClose], 0) == WAIT_OBJECT_0;
+        if (taken) break;
         // Without handle counts only the other signs tell; a client gets a short while before the next one.
         const DWORD limit = claim_.Counted() ? timeoutMs : kUncountedGraceMs;
-        if (waited >= limit || WaitForSingleObject(stop, kClaimPollMs) != WAIT_TIMEOUT) return false;
+        if (GetTickCount() - start >= limit) {
+            taken = !claim_.Counted() || (claim_.Seen(0) && claim_.Seen(1 + kClose) && claim_.Seen(1 + kCommand));
+            break;
+        }
+        if (WaitForSingleObject(stop, kClaimPollMs) != WAIT_TIMEOUT) return false;
+    }
+    // Where handles cannot be counted a client may still be duplicating: the copies stay to the end.
+    if (taken && claim_.Counted()) CloseCopies();
+    return taken;
+}
+
+void WintabConnection::Abandon() {
+    SetEvent(events_[kClose]);
+    for (uint32_t& copy : copies_) {
+        broker_.RemoveLater(copy);
+        copy = 0;
     }
 }
 

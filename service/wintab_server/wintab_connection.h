@@ -1,6 +1,7 @@
 // One Wintab connection's kernel objects: its context block and its close, command and client events,
 // and the copies of them that the handle broker holds for the client to duplicate. The listener makes
-// it and offers it; the connection's thread then owns it, and the broker's copies go with it.
+// it and offers it; once the client has taken it the broker's copies are closed (nobody else may reach a
+// live connection), and the connection's thread owns it.
 #pragma once
 
 #include <windows.h>
@@ -26,12 +27,20 @@ class WintabConnection {
     // Names the broker's copies in the control block.
     void Publish(pz::WintabControlBlock& control) const;
     // Waits until the released client has taken the connection: it duplicated all four copies, named its
-    // window or closed already. False after `timeoutMs` or at stop.
+    // window or closed already; at `timeoutMs`, a client that took the block and the close and command
+    // events but not the client event (which it need not use) has taken it too. Then the broker's copies
+    // are closed. False when the client has not taken it by then, or at stop.
     bool WaitTaken(HANDLE stop, DWORD timeoutMs);
+    // Gives up a connection nobody took: its close event is set, the sign for a client that takes it late
+    // that it must ask again, and the broker closes its copies once no late client can still read them.
+    void Abandon();
 
     pz::WintabContextBlock* Block() const { return block_; }
     HANDLE CloseEvent() const { return events_[kClose]; }
     HANDLE CommandEvent() const { return events_[kCommand]; }
+    // The block's mapping and the three events, as this process holds them.
+    static constexpr size_t kObjectCount = 4;
+    void Objects(HANDLE (&objects)[kObjectCount]) const;
 
   private:
     enum { kClose, kCommand, kClient, kEventCount };
@@ -42,6 +51,7 @@ class WintabConnection {
     pz::WintabContextBlock* block_ = nullptr;
     uint32_t copies_[1 + kEventCount] = {};  // mapping, close, command, client: values in the broker
     HandleClaim claim_;
+    void CloseCopies();
 };
 
 // Names no connection in the control block: a client released with it fails to duplicate at once.

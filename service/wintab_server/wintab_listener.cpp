@@ -2,7 +2,9 @@
 // one request event at the same time), so after each release it offers another connection until a release
 // finds nobody waiting. The next connection is named only once the released client has taken its handles,
 // so no two clients ever read the same connection, and beyond the client table's slots a client is
-// released with a refusal instead of a connection.
+// released with a refusal instead of a connection. Anyone may wait on the sync event without asking: a
+// turn such a waiter is given costs a moment, not a thread, and our library asks again when its turn went
+// to someone else. It also starts a new handle broker when the broker ends.
 #include <memory>
 #include <utility>
 
@@ -13,9 +15,10 @@
 namespace ktpen {
 namespace {
 
-// A released client duplicates its handles within microseconds; one that takes longer than this has
-// stalled or died, and its connection is left to the check for a named window.
-constexpr DWORD kClaimTimeoutMs = 1000;
+// A released client duplicates its handles within a millisecond or two; a turn not taken by then went to
+// a waiter that does not connect (or a client that stalled), and is given up so the next waiter's turn
+// comes soon.
+constexpr DWORD kClaimTimeoutMs = 100;
 // A refused client reads the control block right after its release; it gets this long before another
 // connection is named there.
 constexpr DWORD kRefusalGraceMs = 50;
@@ -38,6 +41,10 @@ bool ReleaseOneWaiter() {
 // Offers one waiting client a connection of its own, or a refusal when the table is full or the
 // connection cannot be made. False when no client was waiting.
 bool OfferConnection() {
+    // Waiters that never connect keep the listener offering: it keeps its broker in order meanwhile.
+    g_wintab.broker.RemoveDue();
+    if (g_wintab.broker.Process() != nullptr && WaitForSingleObject(g_wintab.broker.Process(), 0) == WAIT_OBJECT_0)
+        RestartHandleBroker();
     auto connection = std::make_unique<WintabConnection>(g_wintab.broker);
     const bool made = HasRoom() && connection->Create(g_wintab.connectionCounter + 1);
     if (made)
@@ -49,8 +56,11 @@ bool OfferConnection() {
         WaitForSingleObject(g_events.stop, kRefusalGraceMs);
         return true;
     }
+    if (!connection->WaitTaken(g_events.stop, kClaimTimeoutMs)) {
+        connection->Abandon();
+        return true;
+    }
     ++g_wintab.connectionCounter;
-    connection->WaitTaken(g_events.stop, kClaimTimeoutMs);
     StartClientThread(std::move(connection));
     return true;
 }
@@ -58,8 +68,16 @@ bool OfferConnection() {
 }  // namespace
 
 DWORD WINAPI ListenerThread(void*) {
-    HANDLE waits[2] = {g_events.stop, g_wintab.requestEvent};
-    while (WaitForMultipleObjects(2, waits, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
+    for (;;) {
+        HANDLE waits[3] = {g_events.stop, g_wintab.requestEvent, g_wintab.broker.Process()};
+        const DWORD count = waits[2] != nullptr ? 3 : 2;
+        const DWORD result = WaitForMultipleObjects(count, waits, FALSE, g_wintab.broker.RemoveDue());
+        if (result == WAIT_TIMEOUT) continue;
+        if (result == WAIT_OBJECT_0 + 2) {
+            RestartHandleBroker();
+            continue;
+        }
+        if (result != WAIT_OBJECT_0 + 1) break;
         ResetEvent(g_wintab.requestEvent);
         while (WaitForSingleObject(g_events.stop, 0) == WAIT_TIMEOUT && OfferConnection()) {
         }

@@ -1,10 +1,14 @@
 #include "wintab_server.h"
 
+#include <string>
+
 #include "object_names.h"
 #include "object_security.h"
 #include "read_only_block.h"
+#include "service_base.h"
 #include "service_runtime.h"
 #include "waitable_handle.h"
+#include "wintab_control_block_place.h"
 #include "wintab_server_state.h"
 
 namespace ktpen {
@@ -34,6 +38,7 @@ void ReleaseControlBlock() {
     g_wintab.broker.Stop();
     if (g_wintab.controlView != nullptr) UnmapViewOfFile(g_wintab.controlView);
     g_wintab.controlView = nullptr;
+    if (g_wintab.controlMapping != nullptr) pz::PublishWintabControlBlockName(nullptr);
     CloseHandleOnce(g_wintab.controlMapping);
     CloseHandleOnce(g_wintab.requestEvent);
     CloseHandleOnce(g_wintab.syncEvent);
@@ -68,9 +73,43 @@ ServerLock::~ServerLock() {
     LeaveCriticalSection(&g_serverSection.section);
 }
 
+void RestartHandleBroker() {
+    const bool published = PublishServer();
+    const std::string text = published ? "The Wintab handle broker ended; a new one was started (process " +
+                                             std::to_string(g_wintab.broker.ProcessId()) + ")"
+                                       : "The Wintab handle broker ended and no new one could be started";
+    LogServiceEvent(text.c_str(), published ? EVENTLOG_WARNING_TYPE : EVENTLOG_ERROR_TYPE);
+}
+
 void ApplyCurrentContext() {
     Pipeline().SetCurrentContext(g_wintab.clients.Current());
 }
+
+namespace {
+
+// The control block under its standard name, or, when a block of that name exists already (another
+// program made it and may write it whatever its descriptor says), under a fresh name that the registry
+// names for our library; said in the event log.
+HANDLE CreateControlBlock() {
+    HANDLE block = pz::CreateReadOnlyBlock(pz::kWintabControlBlockName, sizeof(pz::WintabControlBlock));
+    if (block != nullptr || GetLastError() != ERROR_ALREADY_EXISTS) {
+        pz::PublishWintabControlBlockName(nullptr);
+        return block;
+    }
+    const std::string fresh = pz::FreshWintabControlBlockName();
+    block = pz::CreateReadOnlyBlock(fresh.c_str(), sizeof(pz::WintabControlBlock));
+    const bool published = block != nullptr && pz::PublishWintabControlBlockName(fresh.c_str());
+    const std::string text = std::string("The Wintab control block ") + pz::kWintabControlBlockName +
+                             " existed before the service made it and is not used; " +
+                             (published ? "the service's block is " + fresh + " (found by its own Wintab32.dll only)"
+                                        : std::string("no block of the service's own could be published"));
+    LogServiceEvent(text.c_str(), published ? EVENTLOG_WARNING_TYPE : EVENTLOG_ERROR_TYPE);
+    if (published) return block;
+    if (block != nullptr) CloseHandle(block);
+    return nullptr;
+}
+
+}  // namespace
 
 bool CreateWintabControlBlock() {
     // The events exist before the block names them, so a client never finds a half-made block.
@@ -78,7 +117,7 @@ bool CreateWintabControlBlock() {
     g_wintab.syncEvent = CreateEventA(nullptr, FALSE, FALSE, pz::kWintabSyncEventName);
     g_wintab.clientsEnded = CreateEventA(nullptr, TRUE, TRUE, nullptr);
     // Clients only read the block: a client that could write it could send every later one elsewhere.
-    g_wintab.controlMapping = pz::CreateReadOnlyBlock(pz::kWintabControlBlockName, sizeof(pz::WintabControlBlock));
+    g_wintab.controlMapping = CreateControlBlock();
     if (g_wintab.controlMapping != nullptr)
         g_wintab.controlView = static_cast<pz::WintabControlBlock*>(
             MapViewOfFile(g_wintab.controlMapping, FILE_MAP_WRITE, 0, 0, sizeof(pz::WintabControlBlock)));

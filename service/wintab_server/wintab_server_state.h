@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "client_table.h"
 #include "handle_broker.h"
+#include "process_shares.h"
 #include "records.h"
 #include "wintab_clients.h"
 #include "wintab_connection.h"
@@ -24,8 +26,9 @@ struct WintabServerState {
     // the client table: a request beyond is refused.
     LONG liveClients = 0;
     HANDLE clientsEnded = nullptr;
-    // Under ServerLock: which client is current.
+    // Under ServerLock: which client is current, and how many connections each client process holds.
     WintabClients clients;
+    ProcessShares shares{kConnectionsPerProcess};
     HandleBroker broker;
 };
 
@@ -46,6 +49,9 @@ void ApplyCurrentContext();
 
 // Accepts connection requests until the stop event.
 DWORD WINAPI ListenerThread(void*);
+// Starts a new handle broker after the last one ended, names it in the control block and says so in the
+// event log. Connections already taken go on: their clients hold their own handles. On the listener.
+void RestartHandleBroker();
 
 // Makes a connection that a client has taken current, enters it in the table and starts its thread, which
 // owns it from then on. A connection whose thread cannot start is closed again.

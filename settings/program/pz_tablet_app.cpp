@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "problem_message.h"
 #include "pz_tablet_dlg.h"
 #include "usb_probe_library.h"
 
@@ -21,11 +22,14 @@ unsigned SystemMajorVersion() {
 BOOL CPzTabletApp::InitInstance() {
     HANDLE running = CreateEventA(nullptr, TRUE, FALSE, kSingleInstanceEvent);
     if (running != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) return FALSE;
-    if (!pz::ProbeSupportedTablet(pz::ProbeLibraryNames::kWithFallback)) return FALSE;
+    language_ = pzui::InterfaceLanguage(GetSystemDefaultLangID());
+    if (!pz::ProbeSupportedTablet(pz::ProbeLibraryNames::kWithFallback)) {
+        pzui::ShowProblem(nullptr, language_, pzui::Problem::kNoTablet);
+        return FALSE;
+    }
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    language_ = pzui::InterfaceLanguage(GetSystemDefaultLangID());
     osMajor_ = SystemMajorVersion();
 
     CPzTabletDlg dialog(*this);

@@ -9,6 +9,7 @@
 #include "main_window_texts.h"
 #include "object_names.h"
 #include "pressure_curve_widget.h"
+#include "problem_message.h"
 #include "pz_tablet_app.h"
 #include "settings_block_view.h"
 #include "slider_values.h"
@@ -57,8 +58,11 @@ void CPzTabletDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CPzTabletDlg::OnInitDialog() {
     SkinDialog::OnInitDialog();
-    // Without the service's block or without Wintab there is nothing to set: end before showing.
-    if (!OpenSettingsBlock() || !wintab_.Open(m_hWnd)) {
+    // Without the service's block or without Wintab there is nothing to set: say why and end before
+    // showing.
+    const bool blockOpen = OpenSettingsBlock();
+    if (!blockOpen || !wintab_.Open(m_hWnd)) {
+        pzui::ShowProblem(nullptr, language_, blockOpen ? pzui::Problem::kNoWintab : pzui::Problem::kServiceNotRunning);
         EndDialog(IDOK);
         return TRUE;
     }
@@ -211,11 +215,11 @@ void CPzTabletDlg::Finish(bool save) {
         slot.reset();
         return;
     }
-    if (save) {
-        if (HANDLE event = OpenEventA(EVENT_MODIFY_STATE, FALSE, pz::kSaveSettingsEventName); event != nullptr) {
-            SetEvent(event);
-            CloseHandle(event);
-        }
+    // A save that did not happen keeps the window open, so that nothing the user set is lost unnoticed.
+    pzui::Problem problem = pzui::Problem::kSaveNoAnswer;
+    if (save && pzui::SaveProblem(pz::RequestSettingsSave(), problem)) {
+        pzui::ShowProblem(m_hWnd, language_, problem);
+        return;
     }
     EndDialog(save ? IDOK : IDCANCEL);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "client_table.h"
 #include "object_names.h"
 #include "process_footprint.h"
 #include "raw_wintab_client.h"
@@ -379,8 +380,8 @@ TEST_F(FaultSoak, ProgramsOpeningContextsAtOnceThroughOurLibraryLeaveNothingBehi
                 static_cast<unsigned long>(base.handles), static_cast<unsigned long>(after.handles));
 }
 
-// Rounds of ten clients that connect and never name a window, the most the client table holds, and an
-// eleventh that is refused: the service closes the ten within a few seconds, and the next round is served.
+// Rounds of clients that connect and never name a window, as many as the client table holds, and one more
+// that is refused: the service closes them within a few seconds, and the next round is served.
 TEST_F(FaultSoak, ConnectionsThatNeverNameAWindowAreClosedWithinSeconds) {
     constexpr DWORD kClosedBudgetMs = 5000;  // the service's 3 s to name a window, and its next look
     const int rounds = soak::Repetitions(1, 5);
@@ -390,12 +391,12 @@ TEST_F(FaultSoak, ConnectionsThatNeverNameAWindowAreClosedWithinSeconds) {
     DWORD slowest = 0;
     for (int round = 0; round < rounds; ++round) {
         std::vector<std::unique_ptr<RawClient>> clients;
-        for (int i = 0; i < 10; ++i) {
+        for (size_t i = 0; i < ktpen::kClientSlots; ++i) {
             clients.push_back(std::make_unique<RawClient>());
             ASSERT_TRUE(clients.back()->Connect()) << "round " << round << ", client " << i;
         }
-        RawClient eleventh;
-        EXPECT_FALSE(eleventh.Connect()) << "round " << round << ": the table holds ten";
+        RawClient beyond;
+        EXPECT_FALSE(beyond.Connect()) << "round " << round << ": the table is full";
         const DWORD connected = GetTickCount();
         EXPECT_TRUE(PumpUntil([&] { return served.Threads() == base.threads; }, kClosedBudgetMs))
             << "round " << round << ": still " << served.Threads() - base.threads << " connections";
@@ -409,9 +410,10 @@ TEST_F(FaultSoak, ConnectionsThatNeverNameAWindowAreClosedWithinSeconds) {
     ASSERT_TRUE(named.Connect()) << "no connection after the rounds";
     named.Block()->ClientWindow = window.Value();
     std::printf(
-        "window-less soak: %d connects without a window in rounds of 10 (the 11th of each refused), all closed "
+        "window-less soak: %d connects without a window in rounds of %d (one more refused each), all closed "
         "within %lu ms; threads %lu -> %lu, handles %lu -> %lu\n",
-        rounds * 10, static_cast<unsigned long>(slowest), static_cast<unsigned long>(base.threads),
+        rounds * static_cast<int>(ktpen::kClientSlots), static_cast<int>(ktpen::kClientSlots),
+        static_cast<unsigned long>(slowest), static_cast<unsigned long>(base.threads),
         static_cast<unsigned long>(after.threads), static_cast<unsigned long>(base.handles),
         static_cast<unsigned long>(after.handles));
 }

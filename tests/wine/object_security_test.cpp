@@ -181,28 +181,27 @@ TEST(ObjectSecurity, NarrowDescriptorsCarryTheirOneEntryOnly) {
     pz::FreeObjectSecurity(userOnly);
 }
 
-// A restarted service finds the block a client still holds: it writes it again, and it stays read-only
-// for everyone else, also when the earlier run had left it writable.
-TEST(ObjectSecurity, AReadOnlyBlockLeftBehindIsTakenOverAndNarrowed) {
+// A block that exists before its creator makes it is someone else's, who may keep a writable view of it
+// whatever its descriptor says later: it is refused, writable or read-only, and left as it was.
+TEST(ObjectSecurity, AReadOnlyBlockThatExistsAlreadyIsRefused) {
     for (const bool earlierWasWide : {false, true}) {
         const std::string name = BlockName(earlierWasWide ? "WideLeft" : "ReadOnlyLeft");
         HANDLE earlier = earlierWasWide
                              ? CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, name.c_str())
                              : pz::CreateReadOnlyBlock(name.c_str(), 64);
         ASSERT_NE(earlier, nullptr);
-        HANDLE again = pz::CreateReadOnlyBlock(name.c_str(), 64);
-        ASSERT_NE(again, nullptr) << "earlier block wide: " << earlierWasWide;
-        auto* view = static_cast<volatile DWORD*>(MapViewOfFile(again, FILE_MAP_WRITE, 0, 0, 0));
-        ASSERT_NE(view, nullptr);
-        view[0] = 1234;
-        auto* seen = static_cast<const DWORD*>(MapViewOfFile(earlier, FILE_MAP_READ, 0, 0, 0));
-        ASSERT_NE(seen, nullptr);
-        EXPECT_EQ(seen[0], 1234u) << "the same block";
-        EXPECT_EQ(OpenFileMappingA(FILE_MAP_WRITE, FALSE, name.c_str()), nullptr);
-        UnmapViewOfFile(const_cast<DWORD*>(view));
-        UnmapViewOfFile(seen);
-        CloseHandle(again);
+        SetLastError(0);
+        EXPECT_EQ(pz::CreateReadOnlyBlock(name.c_str(), 64), nullptr) << "earlier block wide: " << earlierWasWide;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+        if (earlierWasWide) {
+            HANDLE writer = OpenFileMappingA(FILE_MAP_WRITE, FALSE, name.c_str());
+            EXPECT_NE(writer, nullptr) << "its descriptor is left as it was";
+            if (writer != nullptr) CloseHandle(writer);
+        }
         CloseHandle(earlier);
+        HANDLE fresh = pz::CreateReadOnlyBlock(name.c_str(), 64);
+        EXPECT_NE(fresh, nullptr) << "once nobody holds it, the name is free";
+        if (fresh != nullptr) CloseHandle(fresh);
     }
 }
 

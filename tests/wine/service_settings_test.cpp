@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "child_process.h"
 #include "object_names.h"
 #include "records.h"
 #include "service_control.h"
+#include "settings_save_request.h"
 #include "sim_tablet_harness.h"
 
 namespace {
@@ -189,6 +191,29 @@ class FileHolder {
   private:
     HANDLE handle_;
 };
+
+// A save the service cannot write (another program holds the file and shares nothing) is answered as
+// not saved and said in the event log, and the file keeps its old settings.
+TEST_F(ServiceSettings, ASaveThatCannotBeWrittenIsAnsweredAndReportedInTheEventLog) {
+    const simtest::EventLogSince eventLog;
+    ASSERT_TRUE(eventLog.Available());
+    StartService();
+    BlockView block;
+    ASSERT_TRUE(block);
+    block->Record.PressureLevel = 150;
+    const std::vector<uint8_t> before = ReadFileBytes(SettingsPath());
+    {
+        FileHolder holder(SettingsPath().c_str(), 0);
+        ASSERT_TRUE(holder.Holds());
+        // The save events exist a moment after the block.
+        pz::SaveOutcome outcome = pz::SaveOutcome::kNoService;
+        for (int i = 0; i < 100 && outcome == pz::SaveOutcome::kNoService; ++i, Sleep(50))
+            outcome = pz::RequestSettingsSave();
+        EXPECT_EQ(outcome, pz::SaveOutcome::kNotSaved);
+    }
+    EXPECT_EQ(ReadFileBytes(SettingsPath()), before);
+    EXPECT_NE(eventLog.Text().find("The settings could not be saved to"), std::string::npos) << eventLog.Text();
+}
 
 class SettingsAtStart : public ServiceSettings, public ::testing::WithParamInterface<StartCase> {};
 

@@ -14,6 +14,7 @@
 #include "object_names.h"
 #include "settings_file.h"
 #include "settings_link.h"
+#include "settings_save_request.h"
 #include "settings_saver.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_P(SettingsSaverTest, EitherEventWakesTheWaitAndWritesTheWholeImage) {
     const DWORD woke = WaitForMultipleObjects(saver.HandleCount(), saver.Handles(), FALSE, 5000);
     ASSERT_LT(woke - WAIT_OBJECT_0, saver.HandleCount());
     HANDLE signalled = saver.Handles()[woke - WAIT_OBJECT_0];
-    ASSERT_TRUE(saver.OnSignalled(signalled));
+    ASSERT_EQ(saver.OnSignalled(signalled), pz::SettingsSaver::Result::kSaved);
     EXPECT_EQ(Contents(path), Image(block));
     EXPECT_EQ(WaitForSingleObject(signalled, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the event is reset";
     EXPECT_FALSE(Exists(path + ".new"));
@@ -101,7 +102,7 @@ TEST(SettingsSaver, TheNextStartRestoresTheUserChoicesButNoWindow) {
     const pz::ControlPanelBlock saved = UserBlock();
     pz::SettingsSaver saver;
     ASSERT_TRUE(saver.Open(&saved, path));
-    ASSERT_TRUE(saver.OnSignalled(saver.Handles()[0]));
+    ASSERT_EQ(saver.OnSignalled(saver.Handles()[0]), pz::SettingsSaver::Result::kSaved);
     saver.Close();
 
     ASSERT_EQ(pz::OpenSettingsLinkFrom(path.c_str()), pz::SettingsLoad::FromFile);
@@ -127,7 +128,7 @@ TEST(SettingsSaver, AForeignHandleWritesNothing) {
     pz::SettingsSaver saver;
     ASSERT_TRUE(saver.Open(&block, path));
     HANDLE other = CreateEventA(nullptr, TRUE, TRUE, nullptr);
-    EXPECT_FALSE(saver.OnSignalled(other));
+    EXPECT_EQ(saver.OnSignalled(other), pz::SettingsSaver::Result::kNotOurs);
     EXPECT_FALSE(Exists(path));
     CloseHandle(other);
 }
@@ -144,6 +145,79 @@ TEST(SettingsSaver, OpeningRemovesTheTemporaryFileOfAKilledSave) {
     ASSERT_TRUE(saver.Open(&block, path));
     EXPECT_FALSE(Exists(temporary));
     saver.Close();
+}
+
+// The service's side of a save as it runs: waits on the save events and answers each, until stopped.
+class RunningSaver {
+  public:
+    RunningSaver(const pz::ControlPanelBlock* block, const std::string& path)
+        : stop_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        opened_ = saver_.Open(block, path);
+        thread_ = CreateThread(nullptr, 0, Serve, this, 0, nullptr);
+    }
+    ~RunningSaver() {
+        SetEvent(stop_);
+        WaitForSingleObject(thread_, 10000);
+        CloseHandle(thread_);
+        CloseHandle(stop_);
+        saver_.Close();
+    }
+    bool Opened() const { return opened_; }
+
+  private:
+    static DWORD WINAPI Serve(void* parameter) {
+        auto* self = static_cast<RunningSaver*>(parameter);
+        HANDLE waits[3] = {self->stop_, self->saver_.Handles()[0], self->saver_.Handles()[1]};
+        for (;;) {
+            const DWORD woke = WaitForMultipleObjects(1 + self->saver_.HandleCount(), waits, FALSE, INFINITE);
+            if (woke == WAIT_OBJECT_0 || woke == WAIT_FAILED) return 0;
+            self->saver_.OnSignalled(waits[woke - WAIT_OBJECT_0]);
+        }
+    }
+    pz::SettingsSaver saver_;
+    HANDLE stop_;
+    HANDLE thread_ = nullptr;
+    bool opened_ = false;
+};
+
+// A reader that shares reading and writing but not deleting keeps the file from being replaced: the save
+// still reaches the file (written in place), and the asker hears that it did.
+TEST(SettingsSave, AReaderSharingReadAndWriteGetsTheNewSettingsAndTheAskerHearsSaved) {
+    const std::string path = TempPath("PzSharedReaderCfg");
+    ASSERT_TRUE(pz::ReplaceFileAtomically(path.c_str(), "old settings", 12));
+    const pz::ControlPanelBlock block = UserBlock();
+    RunningSaver saver(&block, path);
+    ASSERT_TRUE(saver.Opened());
+    HANDLE reader =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(pz::RequestSettingsSave(), pz::SaveOutcome::kSaved);
+    CloseHandle(reader);
+    EXPECT_EQ(Contents(path), Image(block));
+    EXPECT_FALSE(Exists(path + ".new"));
+    DeleteFileA(path.c_str());
+}
+
+// A holder that shares nothing keeps the file from any write: it keeps its old content, and the asker
+// hears that the save did not happen.
+TEST(SettingsSave, AHolderSharingNothingKeepsTheOldFileAndTheAskerHearsNotSaved) {
+    const std::string path = TempPath("PzExclusiveCfg");
+    ASSERT_TRUE(pz::ReplaceFileAtomically(path.c_str(), "old settings", 12));
+    const pz::ControlPanelBlock block = UserBlock();
+    RunningSaver saver(&block, path);
+    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(pz::RequestSettingsSave(), pz::SaveOutcome::kNotSaved);
+    CloseHandle(holder);
+    EXPECT_EQ(Contents(path), "old settings");
+    EXPECT_FALSE(Exists(path + ".new"));
+    EXPECT_EQ(pz::RequestSettingsSave(), pz::SaveOutcome::kSaved) << "once the holder let go";
+    EXPECT_EQ(Contents(path), Image(block));
+    DeleteFileA(path.c_str());
+}
+
+TEST(SettingsSave, WithNoServiceTheAskerHearsSo) {
+    EXPECT_EQ(pz::RequestSettingsSave(), pz::SaveOutcome::kNoService);
 }
 
 TEST(AtomicFileWrite, AFailedReplaceKeepsTheOldFileAndNoTemporary) {

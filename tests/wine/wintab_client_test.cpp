@@ -733,6 +733,130 @@ std::string Report10(unsigned status, unsigned x, unsigned y, unsigned tiltX, un
     return line;
 }
 
+// Anyone may wait on the sync event without ever asking, and anyone may hold the connect lock of our
+// library: neither may keep a drawing program from its context for long.
+class SyncWaiters {
+  public:
+    explicit SyncWaiters(int count) {
+        for (int i = 0; i < count; ++i) threads_.push_back(CreateThread(nullptr, 0, Wait, this, 0, nullptr));
+    }
+    ~SyncWaiters() {
+        stop_ = true;
+        for (HANDLE thread : threads_) {
+            WaitForSingleObject(thread, 5000);
+            CloseHandle(thread);
+        }
+    }
+
+  private:
+    static DWORD WINAPI Wait(void* parameter) {
+        auto* self = static_cast<SyncWaiters*>(parameter);
+        HANDLE sync = OpenEventA(SYNCHRONIZE, FALSE, "Global\\RmWintabConnectionRequestEvent_syn");
+        while (sync != nullptr && !self->stop_) WaitForSingleObject(sync, 100);
+        if (sync != nullptr) CloseHandle(sync);
+        return 0;
+    }
+    std::vector<HANDLE> threads_;
+    volatile bool stop_ = false;
+};
+
+// Holds "PzWintab32ConnectLock" on a thread of its own until it is destroyed.
+class LockHolder {
+  public:
+    LockHolder()
+        : held_(CreateEventA(nullptr, TRUE, FALSE, nullptr)), done_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        thread_ = CreateThread(nullptr, 0, Hold, this, 0, nullptr);
+        WaitForSingleObject(held_, 5000);
+    }
+    ~LockHolder() {
+        SetEvent(done_);
+        WaitForSingleObject(thread_, 5000);
+        for (HANDLE handle : {thread_, held_, done_}) CloseHandle(handle);
+    }
+
+  private:
+    static DWORD WINAPI Hold(void* parameter) {
+        auto* self = static_cast<LockHolder*>(parameter);
+        HANDLE lock = CreateMutexA(nullptr, TRUE, "PzWintab32ConnectLock");
+        SetEvent(self->held_);
+        WaitForSingleObject(self->done_, INFINITE);
+        ReleaseMutex(lock);
+        CloseHandle(lock);
+        return 0;
+    }
+    HANDLE held_;
+    HANDLE done_;
+    HANDLE thread_ = nullptr;
+};
+
+TEST_F(WintabClient, OpensComeQuicklyWithIdleWaitersOnTheSyncEventOrTheConnectLockHeld) {
+    StartServiceWithTablet(Pause(1000));
+    // Milliseconds an open and close of a context takes; -1 when the open failed.
+    auto timedOpen = [&] {
+        const DWORD start = GetTickCount();
+        HCTX context = OpenContext(FALSE);
+        const DWORD taken = GetTickCount() - start;
+        if (context == nullptr) return -1L;
+        api_.Close(context);
+        return static_cast<long>(taken);
+    };
+    long normal = 0;
+    for (int i = 0; i < 5; ++i) normal = std::max(normal, timedOpen());
+    ASSERT_GE(normal, 0) << "an open failed with nothing in the way";
+    std::printf("slowest of 5 opens: %ld ms\n", normal);
+    {
+        SyncWaiters waiters(6);
+        Sleep(300);  // all six wait
+        for (int i = 0; i < 3; ++i) {
+            const long taken = timedOpen();
+            std::printf("open with 6 idle waiters: %ld ms\n", taken);
+            EXPECT_GE(taken, 0) << "the waiters took every turn";
+            EXPECT_LT(taken, 1000);
+        }
+    }
+    {
+        LockHolder holder;
+        const long taken = timedOpen();
+        std::printf("open with the connect lock held: %ld ms\n", taken);
+        EXPECT_GE(taken, 0);
+        EXPECT_LE(taken, normal + 300) << "the open waited for the lock's holder";
+    }
+}
+
+// A program that makes the control block while the service is stopped keeps a writable view of it
+// whatever the service does to its descriptor: the starting service leaves that block alone, makes its own
+// under a name nobody could foresee, and our library connects through it.
+TEST_F(WintabClient, AControlBlockMadeBeforeTheServiceStartsIsNotUsedAndOpensWork) {
+    HANDLE squatted =
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(pz::WintabControlBlock),
+                           "Global\\TavorinWintab32ConnectionControlData");
+    ASSERT_NE(squatted, nullptr);
+    auto* lie = static_cast<pz::WintabControlBlock*>(MapViewOfFile(squatted, FILE_MAP_WRITE, 0, 0, 0));
+    ASSERT_NE(lie, nullptr);
+    lie->ServerProcessId = GetCurrentProcessId();  // every client would ask this process
+    simtest::DeviceSpec tablet;
+    device_.reset(simtest::StartDevice(tablet, Pause(kSetUpPauseMs)));
+    const simtest::EventLogSince eventLog;
+    ASSERT_TRUE(eventLog.Available());
+    service_ = std::make_unique<Child>(simtest::DesktopServiceCommand());
+    ASSERT_TRUE(service_->Started());
+    HCTX context = nullptr;
+    ASSERT_TRUE(Pump(
+        [&] {
+            context = OpenContext(FALSE);
+            return context != nullptr;
+        },
+        10000))
+        << "no open after the service started";
+    api_.Close(context);
+    EXPECT_EQ(lie->ServerProcessId, GetCurrentProcessId()) << "the service wrote into a block it did not make";
+    EXPECT_EQ(lie->SyncEventHandle, 0u);
+    UnmapViewOfFile(lie);
+    CloseHandle(squatted);
+    EXPECT_NE(eventLog.Text().find("existed before the service made it and is not used"), std::string::npos)
+        << eventLog.Text();
+}
+
 class WintabTilt : public WintabClient, public ::testing::WithParamInterface<unsigned> {};
 
 // The same tablet sending 10-byte reports with its pen tilted to the left, or 8-byte reports without tilt:

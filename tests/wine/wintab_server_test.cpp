@@ -6,10 +6,13 @@
 #include <winternl.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "client_table.h"
 #include "object_names.h"
 #include "process_footprint.h"
 #include "raw_wintab_client.h"
@@ -123,25 +126,66 @@ TEST_F(WintabServer, RequestsWithoutATabletAreNumberedFrom1537AndNeverReuseANumb
     EXPECT_EQ(Connect().Block()->ContextId, 1539u);
 }
 
-// The table holds ten clients. An eleventh is released at once with no connection named, and takes no
-// number; once a slot is free again the next client is served.
-TEST_F(WintabServer, AnEleventhClientIsRefusedAtOnceAndTakesNoNumber) {
+// The table has a slot for each connection. A client beyond them is released at once with no connection
+// named, and takes no number; once a slot is free again the next client is served.
+TEST_F(WintabServer, AClientBeyondTheSlotsIsRefusedAtOnceAndTakesNoNumber) {
     StartService();
     const DWORD idle = simtest::ThreadCount(serviceId_);
-    for (int i = 0; i < 10; ++i) ASSERT_NE(Connect().Block(), nullptr);
-    const DWORD threads = idle + 10;
-    ASSERT_TRUE(PumpUntil([&] { return simtest::ThreadCount(serviceId_) == threads; }, kCommandTimeoutMs));
-    RawClient eleventh;
+    // Clients that name no window: they belong to no process's share, and the service ends them after a few
+    // seconds.
+    for (size_t i = 0; i < ktpen::kClientSlots; ++i) ASSERT_NE(Connect(false).Block(), nullptr) << i;
+    RawClient beyond;
     const DWORD start = GetTickCount();
-    EXPECT_FALSE(eleventh.Connect());
+    EXPECT_FALSE(beyond.Connect());
     EXPECT_LT(GetTickCount() - start, 1000u) << "a refusal, not a time-out";
-    EXPECT_EQ(simtest::ThreadCount(serviceId_), threads);
-
-    clients_[3]->Close();
-    ASSERT_TRUE(PumpUntil([&] { return simtest::ThreadCount(serviceId_) == threads - 1; }, kCommandTimeoutMs));
+    ASSERT_TRUE(PumpUntil([&] { return simtest::ThreadCount(serviceId_) == idle; }, 10000));
     RawClient& next = Connect();
     ASSERT_NE(next.Block(), nullptr);
-    EXPECT_EQ(next.Block()->ContextId, 1547u);
+    EXPECT_EQ(next.Block()->ContextId, 1537u + ktpen::kClientSlots);
+}
+
+// One program may hold only its share of the connections: the connections it makes beyond it end, and
+// another program still connects.
+TEST_F(WintabServer, AProgramHoldsOnlyItsShareAndAnotherProgramStillConnects) {
+    StartService();
+    const DWORD idle = simtest::ThreadCount(serviceId_);
+    for (size_t i = 0; i < ktpen::kConnectionsPerProcess + 4; ++i) Connect();
+    const DWORD share = idle + static_cast<DWORD>(ktpen::kConnectionsPerProcess);
+    EXPECT_TRUE(PumpUntil([&] { return simtest::ThreadCount(serviceId_) == share; }, kCommandTimeoutMs))
+        << "threads " << simtest::ThreadCount(serviceId_) << ", share " << share;
+    const std::string readyName = "PzWintabShareReady" + std::to_string(GetCurrentProcessId());
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, readyName.c_str());
+    {
+        Child child("\"" + simtest::ProgramPath("wintab_client_child.exe") + "\" " + readyName);
+        ASSERT_TRUE(child.Started());
+        EXPECT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0) << "the other program did not connect";
+        EXPECT_TRUE(PumpUntil([&] { return simtest::ThreadCount(serviceId_) == share + 1; }, kCommandTimeoutMs));
+    }
+    CloseHandle(ready);
+}
+
+// Child: connects `count` times, naming the desktop's window (whose process never ends), and exits
+// without closing.
+int RunDesktopProber(int count) {
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < count; ++i) {
+        clients.push_back(std::make_unique<RawClient>());
+        if (!clients.back()->Connect()) return 1;
+        clients.back()->Block()->ClientWindow = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(GetDesktopWindow()));
+    }
+    Sleep(500);
+    ExitProcess(0);
+}
+
+// A connection lives only as long as the process that holds it: a window of another process keeps none
+// alive.
+TEST_F(WintabServer, ConnectionsNamingTheDesktopWindowEndWithTheirClient) {
+    StartService();
+    const DWORD idle = simtest::ThreadCount(serviceId_);
+    EXPECT_EQ(simtest::RunSelf("--desktop-prober 20"), 0u);
+    EXPECT_TRUE(PumpUntil([&] { return simtest::ThreadCount(serviceId_) == idle; }, 2000))
+        << "threads " << simtest::ThreadCount(serviceId_) << ", idle " << idle;
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Connect().Block(), nullptr);
 }
 
 // A client that could write the control block could name another process or other handles, and send
@@ -187,17 +231,44 @@ std::map<std::string, int> DuplicableHandles(DWORD processId) {
     return kinds;
 }
 
+// Sets every event and maps every block a client can duplicate out of `processId`: what a second user
+// could do to the connections it reaches there.
+void DisturbEverything(DWORD processId) {
+    HANDLE named = OpenProcess(PROCESS_DUP_HANDLE, FALSE, processId);
+    if (named == nullptr) return;
+    for (uintptr_t value = 4; value <= 0x4000; value += 4) {
+        HANDLE copy = nullptr;
+        if (!DuplicateHandle(named, reinterpret_cast<HANDLE>(value), GetCurrentProcess(), &copy, 0, FALSE,
+                             DUPLICATE_SAME_ACCESS))
+            continue;
+        const std::string type = ObjectType(copy);
+        if (type == "Event") SetEvent(copy);
+        if (type == "Section") {
+            if (void* view = MapViewOfFile(copy, FILE_MAP_WRITE, 0, 0, 0)) {
+                static_cast<pz::WintabContextBlock*>(view)->ClientWindow = 0;
+                UnmapViewOfFile(view);
+            }
+        }
+        CloseHandle(copy);
+    }
+    CloseHandle(named);
+}
+
 // The right to duplicate handles reaches every handle of the process that has to grant it: that process
-// is not the service, and holds the two named events and each live connection's block and events only.
-TEST_F(WintabServer, TheNamedProcessHoldsOnlyTheConnectionObjects) {
+// is not the service, and once a client has taken its connection nothing of it is left there, so a second
+// client can neither end it nor read or change its packets.
+TEST_F(WintabServer, TheNamedProcessHoldsNothingOfALiveConnection) {
     StartService();
     EXPECT_NE(namedId_, serviceId_) << "clients may duplicate handles out of the service itself";
-    ASSERT_NE(Connect().Block(), nullptr);
-    ASSERT_NE(Connect().Block(), nullptr);
+    const DWORD idle = simtest::ThreadCount(serviceId_);
+    RawClient& first = Connect();
+    RawClient& second = Connect();
+    ASSERT_NE(first.Block(), nullptr);
+    ASSERT_NE(second.Block(), nullptr);
     // Wine's start-up of the new process holds a handle or two of its own for a moment: count once the
     // process has settled, so that only what stays is judged.
     std::map<std::string, int> kinds = DuplicableHandles(namedId_);
-    for (int settle = 0; settle < 15 && (kinds["Process"] != 0 || kinds["Event"] != 2 + 2 * 3); ++settle) {
+    for (int settle = 0; settle < 15 && (kinds["Process"] != 0 || kinds["Event"] != 2); ++settle) {
         Sleep(200);
         kinds = DuplicableHandles(namedId_);
     }
@@ -205,12 +276,17 @@ TEST_F(WintabServer, TheNamedProcessHoldsOnlyTheConnectionObjects) {
     // Wine also hands every new process its window station, desktop and a few registry keys.
     for (const char* forbidden : {"Thread", "Process", "File", "Token", "Job", "?"})
         EXPECT_EQ(kinds[forbidden], 0) << forbidden;
-    EXPECT_EQ(kinds["Event"], 2 + 2 * 3) << "request, sync, and close, command and client of two connections";
-    EXPECT_EQ(kinds["Section"], 2) << "the two context blocks";
+    EXPECT_EQ(kinds["Event"], 2) << "the request and sync events only";
+    EXPECT_EQ(kinds["Section"], 0) << "no context block";
 
-    clients_.clear();  // the copies go with their connections
-    EXPECT_TRUE(PumpUntil([&] { return DuplicableHandles(namedId_)["Section"] == 0; }, kCommandTimeoutMs));
-    EXPECT_EQ(DuplicableHandles(namedId_)["Event"], 2);
+    DisturbEverything(namedId_);
+    Sleep(500);  // a close event set would have ended a connection by now
+    EXPECT_EQ(simtest::ThreadCount(serviceId_), idle + 2);
+    for (RawClient* client : {&first, &second}) {
+        pz::WintabContextBlock* block = client->Block();
+        EXPECT_NE(block->ClientWindow, 0u);
+        Command(*client, pz::kCommandEnable, [&] { return block->Enabled == 1; });
+    }
 }
 
 TEST_F(WintabServer, AFullQueueDropsTheOldestAndCommand48EmptiesItKeepingTheSerial) {
@@ -342,6 +418,48 @@ TEST_F(WintabServer, ClientsThatCloseOrAreKilledLeaveNoThreadOrHandleBehind) {
     CloseHandle(service);
 }
 
+// Anyone may end the handle broker (the right to duplicate out of it reaches its own process): the service
+// starts a new one at once, the connections taken carry on, and new clients connect again.
+TEST_F(WintabServer, AKilledBrokerIsReplacedAndConnectionsCarryOn) {
+    const simtest::EventLogSince eventLog;
+    ASSERT_TRUE(eventLog.Available());
+    StartServiceWithTablet(Glide(kHover, 1000, 3000, 40) + Pause(2500) + Glide(kHover, 1000, 3000, 80));
+    RawClient& client = Connect();
+    ASSERT_NE(client.Block(), nullptr);
+    pz::WintabContextBlock* block = client.Block();
+    Command(client, pz::kCommandEnable, [&] { return block->Enabled == 1; });
+    CheckSetUpInTime();
+
+    HANDLE broker = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, namedId_);
+    ASSERT_NE(broker, nullptr);
+    ASSERT_TRUE(TerminateProcess(broker, 1));
+    EXPECT_EQ(WaitForSingleObject(broker, 2000), WAIT_OBJECT_0);
+    CloseHandle(broker);
+    const DWORD killed = GetTickCount();
+    DWORD named = 0;
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            named = rawwintab::WaitForServer(0);
+            return named != 0 && named != namedId_;
+        },
+        2000))
+        << "no new broker";
+    RawClient& late = Connect();
+    EXPECT_NE(late.Block(), nullptr);
+    EXPECT_LT(GetTickCount() - killed, 2000u) << "a new client connected only after " << GetTickCount() - killed;
+    if (late.Block() != nullptr) {
+        EXPECT_GT(late.Block()->ContextId, block->ContextId);
+    }
+
+    // The first client is current again once it enables, and the pen's second glide reaches it.
+    Command(client, pz::kCommandEnable, [&] { return block->Enabled == 1; });
+    const uint32_t serial = block->PacketSerial;
+    WaitForTablet();
+    EXPECT_GE(block->PacketSerial, serial + 40) << "the first client stopped receiving";
+    EXPECT_NE(eventLog.Text().find("The Wintab handle broker ended; a new one was started"), std::string::npos)
+        << eventLog.Text();
+}
+
 // What the Everyone entry of a process's DACL allows; 0 without one.
 DWORD EveryoneAccess(DWORD processId) {
     HANDLE process = OpenProcess(READ_CONTROL, FALSE, processId);
@@ -394,3 +512,9 @@ TEST_F(WintabServer, StopWithClientsConnectedReachesStopped) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--desktop-prober") == 0) return RunDesktopProber(std::atoi(argv[2]));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

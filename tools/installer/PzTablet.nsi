@@ -108,9 +108,10 @@ Section "Install"
   SetOutPath "$WINDIR\Temp"
   File "${BIN}/Wintab32.dll"
 
-  ; The user's settings stay as they are. Without a settings file the service does not run: write the
-  ; default one where there is none. The key file's
-  ; defaults come from the key host, which writes them at its first start when the file is missing.
+  ; The user's settings stay as they are. Without a settings file the service runs on its built-in
+  ; defaults (and says so in the event log); the default file written where there is none gives the
+  ; settings program a file to save over. The key file's defaults come from the key host, which writes
+  ; them at its first start when the file is missing.
   ${IfNot} ${FileExists} "$SYSDIR\PzTablet.cfg"
     !insertmacro WriteDefaultSettingsFile "$SYSDIR\PzTablet.cfg"
   ${EndIf}

@@ -1,4 +1,4 @@
-// The server's bookkeeping of Wintab clients: the table of ten slots, which block is current after each
+// The server's bookkeeping of Wintab clients: the table of slots, which block is current after each
 // connection, command and close, and the Enabled flags that go with it.
 #include <gtest/gtest.h>
 
@@ -14,11 +14,13 @@ namespace {
 using ktpen::ClientTable;
 using ktpen::WintabClients;
 
-// Eleven blocks: one more than the table holds.
+constexpr size_t kSlots = ktpen::kClientSlots;
+
+// One block more than the table holds.
 struct Blocks {
-    Blocks() : storage(std::make_unique<std::array<pz::WintabContextBlock, 11>>()) {}
+    Blocks() : storage(std::make_unique<std::array<pz::WintabContextBlock, kSlots + 1>>()) {}
     pz::WintabContextBlock* operator[](size_t i) { return &(*storage)[i]; }
-    std::unique_ptr<std::array<pz::WintabContextBlock, 11>> storage;
+    std::unique_ptr<std::array<pz::WintabContextBlock, kSlots + 1>> storage;
 };
 
 TEST(ClientTable, FindsTheFirstOtherClientInSlotOrderAndRefillsTheFirstEmptySlot) {
@@ -39,13 +41,13 @@ TEST(ClientTable, FindsTheFirstOtherClientInSlotOrderAndRefillsTheFirstEmptySlot
     EXPECT_EQ(table.FindOtherClient(b[1]), b[3]);
 }
 
-TEST(ClientTable, TheEleventhClientIsNeverFound) {
+TEST(ClientTable, AClientBeyondTheSlotsIsNeverFound) {
     Blocks b;
     ClientTable table;
-    for (size_t i = 0; i < 11; ++i) table.RegisterClient(b[i]);
-    for (size_t i = 1; i < 10; ++i) table.UnregisterClient(b[i]);
+    for (size_t i = 0; i <= kSlots; ++i) table.RegisterClient(b[i]);
+    for (size_t i = 1; i < kSlots; ++i) table.UnregisterClient(b[i]);
     EXPECT_EQ(table.FindOtherClient(b[0]), nullptr);
-    EXPECT_EQ(table.FindOtherClient(b[10]), b[0]);
+    EXPECT_EQ(table.FindOtherClient(b[kSlots]), b[0]);
 }
 
 class Clients : public ::testing::Test {
@@ -122,13 +124,13 @@ TEST_F(Clients, ClosingAnotherClientKeepsTheCurrentOneAndEnablesIt) {
     EXPECT_EQ(clients.Current(), nullptr) << "the closed client left the table";
 }
 
-TEST_F(Clients, TheEleventhBecomesCurrentButIsNeverHandedOver) {
-    for (size_t i = 0; i < 11; ++i) Connect(i);
-    EXPECT_EQ(clients.Current(), b[10]);
-    for (size_t i = 1; i < 10; ++i) clients.Close(b[i]);
+TEST_F(Clients, AClientBeyondTheSlotsBecomesCurrentButIsNeverHandedOver) {
+    for (size_t i = 0; i <= kSlots; ++i) Connect(i);
+    EXPECT_EQ(clients.Current(), b[kSlots]);
+    for (size_t i = 1; i < kSlots; ++i) clients.Close(b[i]);
     clients.Command(b[0], pz::kCommandEnable);
     clients.Command(b[0], pz::kCommandDisable);
-    EXPECT_EQ(clients.Current(), nullptr) << "the eleventh holds no slot";
+    EXPECT_EQ(clients.Current(), nullptr) << "the one beyond holds no slot";
 }
 
 TEST_F(Clients, StopLeavesNoCurrentContext) {

@@ -1,5 +1,8 @@
 #include "child_process.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace simtest {
 namespace {
 
@@ -49,6 +52,26 @@ std::string SelfCommand(const std::string& arguments) {
 
 DWORD RunSelf(const std::string& arguments, DWORD timeoutMs) {
     return Child(SelfCommand(arguments)).Wait(timeoutMs);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+EventLogSince::EventLogSince() {
+    char unixPath[MAX_PATH] = {};
+    if (GetEnvironmentVariableA("PZ_EVENT_LOG", unixPath, sizeof unixPath) == 0) return;
+    // Wine's drive Z: is the root of the file system.
+    path_ = std::string("Z:") + unixPath;
+    for (char& c : path_)
+        if (c == '/') c = '\\';
+    start_ = FileText(path_).size();
+}
+
+std::string EventLogSince::Text() const {
+    const std::string text = FileText(path_);
+    return text.size() > start_ ? text.substr(start_) : std::string();
 }
 
 }  // namespace simtest

@@ -1,5 +1,7 @@
 #include "process_footprint.h"
 
+#include "system_handles.h"
+
 #include <tlhelp32.h>
 
 #include <cstdint>
@@ -26,13 +28,10 @@ bool ProcessEntry(DWORD processId, PROCESSENTRY32& found) {
 
 // ntdll's queries, looked up at run time.
 using NtQuery = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
-using NtSystemQuery = LONG(WINAPI*)(int, void*, ULONG, ULONG*);
 using CompareObjects = BOOL(WINAPI*)(HANDLE, HANDLE);
 constexpr int kObjectNameInformation = 1;
 constexpr int kEventBasicInformation = 0;
 constexpr LONG kSynchronizationEvent = 1;
-constexpr int kSystemExtendedHandleInformation = 64;
-constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
 
 template <typename Function>
 Function NtFunction(const char* name) {
@@ -67,33 +66,13 @@ bool LockEvent(HANDLE object) {
            event.type == kSynchronizationEvent && Unnamed(object);
 }
 
-struct SystemHandle {
-    void* object;
-    ULONG_PTR processId;
-    ULONG_PTR value;
-    ULONG access;
-    USHORT creatorBackTrace;
-    USHORT type;
-    ULONG attributes;
-    ULONG reserved;
-};
-
 // The values of the handles the process holds, from the system's list of every process's handles, which
 // one call reads; false when the system has no such list.
 bool ListedHandles(DWORD processId, std::vector<uintptr_t>& values) {
-    static const NtSystemQuery query = NtFunction<NtSystemQuery>("NtQuerySystemInformation");
-    if (query == nullptr) return false;
-    std::vector<ULONG_PTR> buffer(16 * 1024);
-    LONG status = 0;
-    ULONG needed = 0;
-    while ((status = query(kSystemExtendedHandleInformation, buffer.data(),
-                           static_cast<ULONG>(buffer.size() * sizeof(ULONG_PTR)), &needed)) == kInfoLengthMismatch)
-        buffer.resize(buffer.size() * 2);
-    if (status != 0) return false;
-    const ULONG_PTR count = buffer[0];  // then a reserved word, then the entries
-    const auto* handles = reinterpret_cast<const SystemHandle*>(&buffer[2]);
-    for (ULONG_PTR i = 0; i < count; ++i)
-        if (handles[i].processId == processId) values.push_back(handles[i].value);
+    std::vector<pz::SystemHandle> handles;
+    if (!pz::ReadSystemHandles(handles)) return false;
+    for (const pz::SystemHandle& handle : handles)
+        if (handle.processId == processId) values.push_back(handle.value);
     return true;
 }
 

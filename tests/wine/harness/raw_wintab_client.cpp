@@ -76,7 +76,9 @@ bool RawClient::Connect() {
         if (mapping_ != nullptr)
             block_ = static_cast<pz::WintabContextBlock*>(
                 MapViewOfFile(mapping_, FILE_MAP_ALL_ACCESS, 0, 0, pz::kWintabContextBlockSize));
-        connected = block_ != nullptr && closeEvent_ != nullptr && commandEvent_ != nullptr && clientEvent_ != nullptr;
+        // A close event set already: the service gave the connection up before this client took it.
+        connected = block_ != nullptr && closeEvent_ != nullptr && commandEvent_ != nullptr &&
+                    clientEvent_ != nullptr && WaitForSingleObject(closeEvent_, 0) == WAIT_TIMEOUT;
     }
     for (HANDLE handle : {request, sync, service})
         if (handle != nullptr) CloseHandle(handle);

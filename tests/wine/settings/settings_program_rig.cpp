@@ -38,13 +38,38 @@ struct WindowSearch {
     HWND found;
 };
 
-BOOL CALLBACK MatchMainWindow(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<WindowSearch*>(parameter);
+// A message box's text is a static of this id on Windows; older Wine gives it 100.
+constexpr int kMessageBoxTextIds[] = {0xFFFF, 100};
+
+HWND MessageBoxTextOf(HWND window) {
+    for (int id : kMessageBoxTextIds)
+        if (HWND text = GetDlgItem(window, id)) return text;
+    return nullptr;
+}
+
+bool IsMessageBox(HWND window) {
+    return MessageBoxTextOf(window) != nullptr;
+}
+
+bool VisibleOf(HWND window, DWORD processId) {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
+    return owner == processId && IsWindowVisible(window);
+}
+
+BOOL CALLBACK MatchMainWindow(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
     wchar_t caption[32] = L"";
     GetWindowTextW(window, caption, 32);
-    if (owner != search->processId || !IsWindowVisible(window) || wcscmp(caption, L"Pz Tablet") != 0) return TRUE;
+    if (!VisibleOf(window, search->processId) || IsMessageBox(window) || wcscmp(caption, L"Pz Tablet") != 0)
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+BOOL CALLBACK MatchMessageBox(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
+    if (!VisibleOf(window, search->processId) || !IsMessageBox(window)) return TRUE;
     search->found = window;
     return FALSE;
 }
@@ -89,6 +114,17 @@ HWND SettingsProgram::FindMainWindow() const {
     WindowSearch search{processId_, nullptr};
     EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND SettingsProgram::MessageBoxWindow() const {
+    WindowSearch search{processId_, nullptr};
+    EnumWindows(MatchMessageBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring SettingsProgram::MessageBoxText() const {
+    HWND box = MessageBoxWindow();
+    return box != nullptr ? uikit::Text(MessageBoxTextOf(box)) : std::wstring();
 }
 
 HWND SettingsProgram::WaitForWindow(DWORD timeoutMs) {

@@ -35,6 +35,11 @@ class SettingsProgram {
     // while waiting.
     DWORD WaitForExit(DWORD timeoutMs, bool* sawWindow = nullptr);
 
+    // A message box of this process on screen, or null.
+    HWND MessageBoxWindow() const;
+    // Its text; empty when there is none.
+    std::wstring MessageBoxText() const;
+
     HWND Window() const { return window_; }
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     std::wstring Text(int id) const;

@@ -170,11 +170,17 @@ struct NoWindowCase {
     uint16_t product;
     bool service;
     bool wintab;
+    const wchar_t* says;  // part of what the program tells the user
 };
 
 class EndsWithoutWindow : public SettingsProgramTest, public ::testing::WithParamInterface<NoWindowCase> {};
 
-TEST_P(EndsWithoutWindow, WhenSomethingItNeedsIsMissing) {
+// Dismisses the program's message box as the user does: a real click on its OK button.
+void ClickOk(const SettingsProgram& program) {
+    ClickAt(CentreOf(GetDlgItem(program.MessageBoxWindow(), IDOK)));
+}
+
+TEST_P(EndsWithoutWindow, SaysWhatIsMissingAndEnds) {
     const NoWindowCase& c = GetParam();
     std::unique_ptr<LiveTablet> tabletAlone;
     if (c.service)
@@ -182,15 +188,53 @@ TEST_P(EndsWithoutWindow, WhenSomethingItNeedsIsMissing) {
     else
         tabletAlone = std::make_unique<LiveTablet>(c.product, 8);
     SettingsProgram program(PrepareProgramFolder(c.wintab));
+    ASSERT_TRUE(Eventually([&] { return program.MessageBoxWindow() != nullptr; }, kStartMs))
+        << c.what << ": no message";
+    EXPECT_NE(program.MessageBoxText().find(c.says), std::wstring::npos) << c.what;
+    ClickOk(program);
     bool sawWindow = true;
     EXPECT_NE(program.WaitForExit(kStartMs, &sawWindow), static_cast<DWORD>(STILL_ACTIVE)) << c.what;
     EXPECT_FALSE(sawWindow) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndsWithoutWindow,
-                         ::testing::Values(NoWindowCase{"no supported tablet", kUnknownTablet, false, true},
-                                           NoWindowCase{"no tablet service", kTiltTablet, false, true},
-                                           NoWindowCase{"no Wintab", kTiltTablet, true, false}));
+                         ::testing::Values(NoWindowCase{"no supported tablet", kUnknownTablet, false, true,
+                                                        L"No supported tablet"},
+                                           NoWindowCase{"no tablet service", kTiltTablet, false, true, L"KTPEN.exe -s"},
+                                           NoWindowCase{"no Wintab", kTiltTablet, true, false, L"Wintab32.dll"}));
+
+// A save that did not happen says so and keeps the window, with the user's settings, open: with the
+// settings file held by a program that lets nobody write it, and with the service gone.
+TEST_F(SettingsProgramTest, ASaveThatDidNotHappenSaysWhyAndKeepsTheWindow) {
+    StartService();
+    StartProgram();
+    program_->Click(IDC_PRESSURE_DEFAULT);
+    ASSERT_EQ(Record().PressureLevel, 48);
+    HANDLE holder = CreateFileA(SettingsFilePath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    ClickAt(CentreOf(program_->Item(IDC_SAVE)));
+    ASSERT_TRUE(Eventually([&] { return program_->MessageBoxWindow() != nullptr; }, 10000)) << "no message";
+    EXPECT_NE(program_->MessageBoxText().find(L"could not write the settings file"), std::wstring::npos);
+    CloseHandle(holder);
+    EXPECT_EQ(ReadSettingsFile()[0], 100) << "the file keeps its old settings";
+    ClickOk(*program_);
+    EXPECT_TRUE(Eventually([&] { return program_->MessageBoxWindow() == nullptr; }, 3000));
+    EXPECT_EQ(program_->WaitForExit(500), static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_TRUE(IsWindowVisible(program_->Window()));
+
+    service_.reset();
+    ClickAt(CentreOf(program_->Item(IDC_SAVE)));
+    ASSERT_TRUE(Eventually([&] { return program_->MessageBoxWindow() != nullptr; }, 10000)) << "no message";
+    EXPECT_NE(program_->MessageBoxText().find(L"tablet service (PzSuperPowerTablet) is not running"),
+              std::wstring::npos);
+    ClickOk(*program_);
+    EXPECT_TRUE(Eventually([&] { return program_->MessageBoxWindow() == nullptr; }, 3000));
+    EXPECT_EQ(program_->WaitForExit(500), static_cast<DWORD>(STILL_ACTIVE)) << "the window closed as if saved";
+    EXPECT_TRUE(IsWindowVisible(program_->Window()));
+    EXPECT_EQ(SliderPosition(program_->Item(IDC_PRESSURE_SLIDER)), 48) << "the user's setting is still there";
+    program_->Click(IDC_CANCEL);
+    EXPECT_NE(program_->WaitForExit(5000), static_cast<DWORD>(STILL_ACTIVE));
+}
 
 TEST_F(SettingsProgramTest, PenPageControlsWriteTheLiveBlock) {
     StartService();
