@@ -54,7 +54,8 @@ idle-cost: build
 	tools/idle-cost.sh $(WINTEST)
 
 # Native benchmarks of the pipeline, in a tree without sanitizers; the end-to-end latency under Wine
-# (bench/latency); then one table of every figure (docs/performance.md).
+# (bench/latency); the settings program's start beside its floor (bench/settings); then one table of
+# every figure (docs/performance.md).
 bench: deps
 	@[ -f build/bench/build.ninja ] || cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DPZ_SANITIZERS=OFF -DPZ_BENCHMARKS=ON >/dev/null
@@ -62,9 +63,10 @@ bench: deps
 	build/bench/bench/pipeline_bench --benchmark_min_time=0.5 --benchmark_out=build/bench/pipeline.csv \
 	  --benchmark_out_format=csv
 	@tools/configure-tree.sh $(WINTEST) $(WINE_ARCH)
-	cmake --build $(WINTEST) -j$(JOBS) --target latency_programs
-	bench/latency/run-latency.sh $(WINTEST) >build/bench/latency.txt; status=$$?; echo; \
-	  bench/print-table.sh build/bench/pipeline.csv build/bench/latency.txt; exit $$status
+	cmake --build $(WINTEST) -j$(JOBS) --target latency_programs settings_footprint
+	bench/latency/run-latency.sh $(WINTEST) >build/bench/latency.txt; status=$$?; \
+	  bench/settings/run-footprint.sh $(WINTEST) >build/bench/settings.txt || status=1; echo; \
+	  bench/print-table.sh build/bench/pipeline.csv build/bench/latency.txt build/bench/settings.txt; exit $$status
 
 # The suite under Wine with a simulated tablet: SCRIPT=path plays your own pen script, KEEP=1 leaves the
 # service running afterwards.

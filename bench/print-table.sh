@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
 # One table of every benchmark figure: the pipeline's Google Benchmark results (CSV of --benchmark_out)
-# and the end-to-end latencies of bench/latency/run-latency.sh.  usage: print-table.sh PIPELINE.csv LATENCY.txt
+# the end-to-end latencies of bench/latency/run-latency.sh and the settings program's start of
+# bench/settings/run-footprint.sh.  usage: print-table.sh PIPELINE.csv LATENCY.txt [SETTINGS.txt]
 set -uo pipefail
-csv="$1" latency="$2"
+csv="$1" latency="$2" settings="${3:-}"
 
 echo "| figure | value |"
 echo "|---|---|"
 if [ -f "$csv" ]; then
   # name,iterations,real_time,cpu_time,time_unit,...: the CPU time per call.
   awk -F, '/^"BM_/ { gsub(/"/, "", $1); sub(/^BM_/, "", $1); printf "| %s | %.1f %s |\n", $1, $4, $5 }' "$csv"
+fi
+if [ -n "$settings" ] && [ -f "$settings" ]; then
+  awk -F= '
+    { v[$1] = $2 }
+    END {
+      if (!("start_to_painted_ms" in v)) exit
+      printf "| settings program: start to main window painted, median (min..max) | %s ms (%s..%s) |\n",
+             v["start_to_painted_ms"], v["start_to_painted_min_ms"], v["start_to_painted_max_ms"]
+      printf "| floor: empty dialog from a template, start to painted, median | %s ms |\n", v["floor_start_to_painted_ms"]
+      printf "| settings program start over its floor | %s |\n", v["start_over_floor"]
+    }' "$settings"
 fi
 [ -f "$latency" ] || exit 0
 awk -F= '

@@ -1,13 +1,10 @@
 #include "dialog.h"
 
-#include "win_app.h"
+#include "resource_module.h"
 
 namespace {
 
-HINSTANCE ProgramInstance() {
-    return AfxGetApp() != nullptr && AfxGetApp()->m_hInstance != nullptr ? AfxGetApp()->m_hInstance
-                                                                         : GetModuleHandleW(nullptr);
-}
+int g_windowsOutlivingObjects = 0;
 
 // Messages whose answer is the return value of the dialog procedure itself, not DWLP_MSGRESULT.
 bool AnswersDirectly(UINT message) {
@@ -21,11 +18,18 @@ bool AnswersDirectly(UINT message) {
 CDialog::CDialog(UINT templateId, HWND parent) : templateId_(templateId), parent_(parent) {}
 
 CDialog::~CDialog() {
+    if (m_hWnd == nullptr) return;
+    ++g_windowsOutlivingObjects;
+    OutputDebugStringW(L"A dialog object was deleted while its window was alive\n");
     DestroyWindow();
 }
 
+int CDialog::WindowsOutlivingObjects() {
+    return g_windowsOutlivingObjects;
+}
+
 HWND CDialog::CreateFromTemplate(HWND parent) {
-    return CreateDialogParamW(ProgramInstance(), MAKEINTRESOURCEW(templateId_), parent, DialogProc,
+    return CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(templateId_), parent, DialogProc,
                               reinterpret_cast<LPARAM>(this));
 }
 

@@ -1,6 +1,6 @@
-// A dialog built from a dialog template resource, run modally (with its own loop, so that a derived
-// class sees a WM_QUIT that ends the loop) or created modeless. Notifications about attached controls
-// are reflected to them first; data exchange binds controls to members.
+// A dialog built from a dialog template resource of the resource module, run modally (with its own loop, so that a
+// derived class sees a WM_QUIT that ends the loop) or created modeless. Notifications about attached controls are
+// reflected to them first; data exchange binds controls to members.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +11,12 @@
 class CDialog : public CWnd {
   public:
     explicit CDialog(UINT templateId, HWND parent = nullptr);
+    // The window must be gone by now (DestroyWindow, or the end of DoModal): its derived object's
+    // handlers no longer run. One still alive is destroyed and counted as a fault.
     ~CDialog() override;
+
+    // Dialog objects of this process deleted while their window was alive.
+    static int WindowsOutlivingObjects();
 
     // Creates the dialog, shows it and runs until EndDialog or WM_QUIT (which is posted again for the
     // outer loop). Returns the EndDialog result, or -1 when the dialog could not be created or on WM_QUIT.
@@ -19,7 +24,7 @@ class CDialog : public CWnd {
     void EndDialog(INT_PTR result);
 
     // Creates the dialog modeless (not shown unless the template says so); its messages are served by
-    // whatever loop runs. The window is destroyed with the object or by DestroyWindow.
+    // whatever loop runs. The owner destroys the window (DestroyWindow) before it deletes the object.
     bool Create(HWND parent = nullptr);
     void DestroyWindow();
 

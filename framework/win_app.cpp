@@ -1,6 +1,7 @@
 #include "win_app.h"
 
 #include "dialog.h"
+#include "resource_module.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -37,7 +38,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return 1;
     app->m_hInstance = instance;
+    AfxSetResourceHandle(instance);
     int exitCode = 0;
     if (app->InitInstance()) exitCode = app->Run();
-    return app->ExitInstance(exitCode);
+    exitCode = app->ExitInstance(exitCode);
+    // A page deleted before its window went is a fault the tests must see, even in a program that ends
+    // well otherwise.
+    return exitCode == 0 && CDialog::WindowsOutlivingObjects() > 0 ? kLifetimeFaultExitCode : exitCode;
 }

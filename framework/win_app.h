@@ -21,5 +21,8 @@ class CWinApp {
     HWND m_hMainWnd = nullptr;
 };
 
+// The exit code of a program that otherwise ended well but deleted a dialog before its window.
+constexpr int kLifetimeFaultExitCode = 0x4C54;
+
 // The program's single application object.
 CWinApp* AfxGetApp();

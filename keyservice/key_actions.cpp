@@ -29,7 +29,7 @@ void LaunchProgramOfKey(uint32_t keyNumber) {
 
 void NotifyApplicationWindow(uint32_t keyNumber) {
     HWND window = ApplicationWindow();
-    if (window != nullptr) PostMessageA(window, pz::kMsgKeyNotify, 0, static_cast<LPARAM>(keyNumber));
+    if (window != nullptr) PostMessageA(window, pz::kMsgKeyServiceToHostKey, 0, static_cast<LPARAM>(keyNumber));
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ constexpr const char kServiceName[] = "PzSuperPowerTablet";
 constexpr const char kPointerLibraryName[] = "KTPEN.dll";
 constexpr const char kTrayWindowCaption[] = "PzTabletTrayService";
 
-// Private window messages.
-constexpr uint32_t kMsgPenPosition = 0x7FFA;  // service -> settings program, raw pen position
-constexpr uint32_t kMsgKeyNotify = 0x7FE0;    // key service -> host window
-constexpr uint32_t kMsgTrayIcon = 0x8517;     // settings program -> tray program
-constexpr uint32_t kMsgSettingsUser100 = 0x464;
-constexpr uint32_t kMsgSettingsUser101 = 0x465;
-constexpr uint32_t kMsgTrayCallback = 0x486;
+// Private window messages, named sender-to-receiver and by what they carry. The settings program's own
+// widgets name theirs beside the widget (kCurveSetLevel, kCurveRedraw, kTiltSetHand).
+constexpr uint32_t kMsgServiceToMappingPenPosition = 0x7FFA;  // raw pen position, to PositionWindow
+constexpr uint32_t kMsgKeyServiceToHostKey = 0x7FE0;          // a key's notification, to the host window
+constexpr uint32_t kMsgSettingsToTrayIcon = 0x8517;           // wParam 1 shows the tray icon, 0 removes it
+constexpr uint32_t kMsgMappingToMainTakePen = 0x464;          // lParam 1: the main window takes the pen back
+constexpr uint32_t kMsgShellToTrayIcon = 0x486;               // the tray icon's callback
 
 }  // namespace pz

@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace pz {
 namespace {
@@ -37,9 +38,11 @@ int LoadSettingsFileCore(const uint8_t* bytes, size_t size, SettingsRecord& reco
     for (const FileField& f : kFields) {
         if (ReadU16(bytes, size, f.offset, record.*f.field)) ++loaded;
     }
+    if (record.PressureLevel > kMaxPressureLevel) record.PressureLevel = kLinearPressureLevel;
     // An area without width or height maps no pen position, and a saved one would leave the pointer dead
-    // at every start: the whole tablet takes its place.
-    if (record.AreaRight <= record.AreaLeft || record.AreaBottom <= record.AreaTop) {
+    // at every start: the whole tablet takes its place, as it does for one reaching past the tablet.
+    if (record.AreaRight <= record.AreaLeft || record.AreaBottom <= record.AreaTop || record.AreaRight > kTabletMaxX ||
+        record.AreaBottom > kTabletMaxY) {
         record.AreaLeft = 0;
         record.AreaTop = 0;
         record.AreaRight = kTabletMaxX;
@@ -55,21 +58,52 @@ void EncodeSettingsFile(const ControlPanelBlock& block, uint8_t (&image)[kSettin
     std::memset(image + offsetof(SettingsRecord, ManualAreaWindow), 0, sizeof block.Record.ManualAreaWindow);
 }
 
+namespace {
+
+bool IsFlag(int32_t value) {
+    return value == 0 || value == 1;
+}
+
+bool InOrder(int32_t low, int32_t high, int32_t minimum, int32_t maximum) {
+    return minimum <= low && low <= high && high <= maximum;
+}
+
+// left, top, right, bottom
+bool NormalisedRect(const int32_t (&rect)[4]) {
+    return InOrder(rect[0], rect[2], 0, kNormalisedMax) && InOrder(rect[1], rect[3], 0, kNormalisedMax);
+}
+
+}  // namespace
+
+bool MappingWithinRange(const MappingSettings& m) {
+    return InOrder(0, m.MonitorCount, 0, kMaxMappedMonitors) && InOrder(0, m.SelectedMonitor, 0, m.MonitorCount) &&
+           IsFlag(m.TargetIsPrimary) && IsFlag(m.AreaMode) && m.DesktopWidth >= 0 && m.DesktopHeight >= 0 &&
+           InOrder(m.TabletAreaX1, m.TabletAreaX2, 0, kTabletMaxX) &&
+           InOrder(m.TabletAreaY1, m.TabletAreaY2, 0, kTabletMaxY) && NormalisedRect(m.MonitorRect) &&
+           NormalisedRect(m.ScreenArea);
+}
+
 bool LoadSettingsFile(const uint8_t* bytes, size_t size, SettingsRecord& record) {
     LoadSettingsFileCore(bytes, size, record);
     // A file shorter than the whole image is not one the service wrote: it carries just the core.
     if (bytes == nullptr || size < kSettingsFileSize) return false;
-    struct Span {
-        size_t offset;
-        size_t length;
-    };
-    static constexpr Span kRestored[] = {
-        {offsetof(SettingsRecord, ShowTrayIcon), 2 * sizeof(uint16_t)},  // ShowTrayIcon, DisableRightKey
-        {offsetof(SettingsRecord, ScreenLeft), 8 * sizeof(int16_t)},     // screen and desktop rectangles
-        {offsetof(SettingsRecord, Mapping), sizeof(MappingSettings)},
-    };
-    for (const Span& span : kRestored)
-        std::memcpy(reinterpret_cast<uint8_t*>(&record) + span.offset, bytes + span.offset, span.length);
+    // The suite's targets are little-endian, so the file's bytes are the record's bytes.
+    SettingsRecord stored;
+    std::memcpy(&stored, bytes, sizeof stored);
+    for (uint16_t SettingsRecord::*flag : {&SettingsRecord::ShowTrayIcon, &SettingsRecord::DisableRightKey})
+        if (IsFlag(stored.*flag)) record.*flag = stored.*flag;
+    const bool screenInOrder = stored.ScreenLeft <= stored.ScreenRight && stored.ScreenTop <= stored.ScreenBottom;
+    const bool desktopHoldsScreen =
+        stored.DesktopLeft <= stored.ScreenLeft && stored.ScreenRight <= stored.DesktopRight &&
+        stored.DesktopTop <= stored.ScreenTop && stored.ScreenBottom <= stored.DesktopBottom;
+    if (screenInOrder && desktopHoldsScreen) {
+        for (int16_t SettingsRecord::*side :
+             {&SettingsRecord::ScreenLeft, &SettingsRecord::ScreenRight, &SettingsRecord::ScreenTop,
+              &SettingsRecord::ScreenBottom, &SettingsRecord::DesktopLeft, &SettingsRecord::DesktopRight,
+              &SettingsRecord::DesktopTop, &SettingsRecord::DesktopBottom})
+            record.*side = stored.*side;
+    }
+    if (MappingWithinRange(stored.Mapping)) record.Mapping = stored.Mapping;
     return true;
 }
 

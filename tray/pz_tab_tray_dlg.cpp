@@ -5,6 +5,7 @@
 #include "artwork_ids.h"
 #include "device_change.h"
 #include "object_names.h"
+#include "resource_module.h"
 #include "settings_block_view.h"
 #include "tray_ids.h"
 #include "usb_probe_library.h"
@@ -21,12 +22,8 @@ bool TabletPresent() {
     return pz::ProbeSupportedTablet(pz::ProbeLibraryNames::kWithFallback);
 }
 
-HINSTANCE Resources() {
-    return AfxGetApp()->m_hInstance;
-}
-
 HICON LoadProgramIcon(int widthMetric, int heightMetric) {
-    return static_cast<HICON>(LoadImageW(Resources(), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
+    return static_cast<HICON>(LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
                                          GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0));
 }
 
@@ -46,7 +43,7 @@ BOOL CPzTabTrayDlg::OnInitDialog() {
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
     arrivals_ = std::make_unique<HidArrivalNotification>(m_hWnd);
-    trayIcon_ = std::make_unique<NotificationIcon>(m_hWnd, kTrayIconId, pz::kMsgTrayCallback, smallIcon_, texts_);
+    trayIcon_ = std::make_unique<NotificationIcon>(m_hWnd, kTrayIconId, pz::kMsgShellToTrayIcon, smallIcon_, texts_);
     {
         const pz::SettingsBlockView block(pz::BlockAccess::kReadWrite);
         state_.Start(block.IsOpen(), block.IsOpen() ? block.Read(&pz::SettingsRecord::ShowTrayIcon) : 0);
@@ -110,7 +107,7 @@ void CPzTabTrayDlg::OnIconMouse(UINT mouseMessage) {
 }
 
 void CPzTabTrayDlg::ShowMenu() {
-    HMENU menu = LoadMenuW(Resources(), MAKEINTRESOURCEW(IDR_TRAY_MENU));
+    HMENU menu = LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_TRAY_MENU));
     if (menu == nullptr) return;
     HMENU popup = GetSubMenu(menu, 0);
     ModifyMenuW(popup, IDM_TRAY_OPTIONS, MF_BYCOMMAND | MF_STRING, IDM_TRAY_OPTIONS,
@@ -146,11 +143,11 @@ bool CPzTabTrayDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PT
         return true;
     }
     switch (message) {
-        case pz::kMsgTrayIcon:
+        case pz::kMsgSettingsToTrayIcon:
             trayIcon_->Carry(state_.OnShowMessage(static_cast<uint32_t>(wParam)));
             result = 1;
             return true;
-        case pz::kMsgTrayCallback:
+        case pz::kMsgShellToTrayIcon:
             OnIconMouse(static_cast<UINT>(lParam));
             return true;
         case WM_DEVICECHANGE:

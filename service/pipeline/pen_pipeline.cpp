@@ -173,7 +173,7 @@ void PenPipeline::PostPenPosition(const pz::ControlPanelBlock* settings, const u
     if (window == 0) return;
     const uint32_t wParam = (uint32_t{p} << 16) | Buttons(record[kStatusOffset]);
     const uint32_t lParam = (uint32_t{GetU16(record, kYOffset)} << 16) | GetU16(record, kXOffset);
-    port_.Post(PostTarget::PositionWindow, window, pz::kMsgPenPosition, wParam, lParam);
+    port_.Post(PostTarget::PositionWindow, window, pz::kMsgServiceToMappingPenPosition, wParam, lParam);
 }
 
 // The filter restarts when the tip goes down, after the tip comes up, and after the first sample of a

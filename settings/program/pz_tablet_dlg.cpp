@@ -2,20 +2,20 @@
 
 #include <commctrl.h>
 
+#include <utility>
 #include <vector>
 
+#include "apply_captions.h"
 #include "artwork_ids.h"
 #include "main_window_ids.h"
 #include "main_window_texts.h"
 #include "object_names.h"
-#include "pressure_curve_widget.h"
 #include "problem_message.h"
 #include "pz_tablet_app.h"
-#include "settings_block_view.h"
+#include "resource_module.h"
+#include "scoped_gdi.h"
 #include "slider_values.h"
-#include "tilt_indicator.h"
 #include "tray_notification.h"
-#include "wide_text.h"
 
 using pzui::NavButton;
 using pzui::Page;
@@ -27,17 +27,16 @@ constexpr int kThumbFrameWidth = 12;
 constexpr int kThumbFrameHeight = 22;
 constexpr unsigned kShadeGranularity = 8;
 constexpr unsigned kShadeHighlight = 10;
-
-size_t PageIndex(Page page) {
-    return static_cast<size_t>(page);
-}
+// How often the window looks again at the opened tablet's properties (a tablet plugged in after the
+// start, or another one swapped in).
+constexpr UINT_PTR kTabletWatchTimer = 1;
+constexpr UINT kTabletWatchMs = 1000;
 
 }  // namespace
 
 CPzTabletDlg::CPzTabletDlg(CPzTabletApp& app) : SkinDialog(IDD_PZTABLET), app_(app), language_(app.Language()) {}
 
 CPzTabletDlg::~CPzTabletDlg() {
-    CloseSettingsBlock();
     if (icon_ != nullptr) DestroyIcon(icon_);
 }
 
@@ -66,36 +65,33 @@ BOOL CPzTabletDlg::OnInitDialog() {
         EndDialog(IDOK);
         return TRUE;
     }
+    startDoubleClickMs_ = GetDoubleClickTime();
     ApplySkin();
-    curve_ = pzui::CreatePressureCurve(m_hWnd, kCurvePlace.x, kCurvePlace.y);
-    HWND area = GetDlgItem(m_hWnd, IDC_TEST_AREA);
-    testArea_.Attach(area, record_->HasTilt == 1 ? pzui::CreateTiltIndicator(area, 0, 0) : nullptr);
+    curve_.Create(m_hWnd, kCurvePlace.x, kCurvePlace.y);
+    testArea_.Attach(m_hWnd, IDC_TEST_AREA);
+    FollowTabletProperties();
+    SetTimer(m_hWnd, kTabletWatchTimer, kTabletWatchMs, nullptr);
     clickPicture_ = GetDlgItem(m_hWnd, IDC_CLICK_PICTURE);
-    sensitivityLabel_ = GetDlgItem(m_hWnd, IDC_SENSITIVITY_LABEL);
     SetUpPenPage();
-    SendMessageW(curve_, pzui::kCurveSetLevel, static_cast<WPARAM>(pressure_.GetPos()), 0);
+    curve_.SetLevel(pressure_.GetPos());
     SetCaptions();
     icon_ = static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+        LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
     return TRUE;
 }
 
 bool CPzTabletDlg::OpenSettingsBlock() {
-    block_ = pz::MapSettingsBlock(pz::BlockAccess::kReadWrite);
-    record_ = block_ != nullptr ? &block_->Record : nullptr;
-    return block_ != nullptr;
-}
-
-void CPzTabletDlg::CloseSettingsBlock() {
-    pz::UnmapSettingsBlock(block_);
-    block_ = nullptr;
-    record_ = nullptr;
+    settings_ = std::make_unique<pz::SettingsBlockView>(pz::BlockAccess::kReadWrite);
+    if (settings_->IsOpen()) return true;
+    settings_.reset();
+    return false;
 }
 
 void CPzTabletDlg::ApplySkin() {
     SetBackground(IDB_BACK_PEN);
+    MarkNavigation(NavButton::kPen);
     navPen_.SetIcon(IDI_NAV_PEN);
     navMapping_.SetIcon(IDI_NAV_MAPPING);
     navKeys_.SetIcon(IDI_NAV_KEYS);
@@ -125,65 +121,60 @@ void CPzTabletDlg::SetUpPenPage() {
     clickSpeed_.SetLineSize(0);
     clickSpeed_.SetPos(pzui::ClickSliderPosition(GetDoubleClickTime()));
 
-    pressure_.SetPos(record_->PressureLevel);
-    const bool trayIcon = record_->ShowTrayIcon != 0;
+    pressure_.SetPos(settings_->Read(&pz::SettingsRecord::PressureLevel));
+    const bool trayIcon = settings_->Read(&pz::SettingsRecord::ShowTrayIcon) != 0;
     showTrayIcon_.SetCheck(trayIcon ? BST_CHECKED : BST_UNCHECKED);
     pzui::NotifyTrayProgram(trayIcon);
-    disableRightKey_.SetCheck(record_->DisableRightKey == 1 ? BST_CHECKED : BST_UNCHECKED);
-}
-
-void CPzTabletDlg::SetText(int id, const char* utf8) {
-    HWND control = GetDlgItem(m_hWnd, id);
-    pzui::SetWindowTextUtf8(control, utf8);
-    // The text draws transparently over the picture: repaint what lies under the old one.
-    RECT place;
-    GetWindowRect(control, &place);
-    MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&place), 2);
-    InvalidateRect(m_hWnd, &place, TRUE);
+    const bool rightKeyOff = settings_->Read(&pz::SettingsRecord::DisableRightKey) == 1;
+    disableRightKey_.SetCheck(rightKeyOff ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CPzTabletDlg::SetCaptions() {
-    if (language_ == pzui::UiLanguage::kSimplifiedChinese)
-        for (size_t i = 0; i < pzui::kChineseCaptionCount; ++i)
-            SetText(pzui::kChineseCaptions[i].controlId, pzui::kChineseCaptions[i].text);
+    pzui::ApplyCaptions(m_hWnd, pzui::kMainWindowCaptions, pzui::kMainWindowCaptionCount, language_);
     // A stored level outside the slider's range comes back into it here.
     const int level = pressure_.GetPos();
-    record_->PressureLevel = static_cast<uint16_t>(level);
-    SetText(IDC_SENSITIVITY_LABEL, pzui::SensitivityLabel(language_, level).c_str());
+    WriteSetting(&pz::SettingsRecord::PressureLevel, level);
+    ShowPressureLevel(level);
 }
 
 // ---- Navigation ----
 
 pzui::TabletFacts CPzTabletDlg::Tablet() const {
-    return {record_->HasKeypad != 0, block_->Tablet.ProductId};
+    return {settings_->Read(&pz::SettingsRecord::HasKeypad) != 0, settings_->Read(&pz::TabletProperties::ProductId)};
 }
 
-std::unique_ptr<pzui::SubPage>& CPzTabletDlg::PageSlot(Page page) {
-    return pages_[PageIndex(page)];
+pzui::PageContext CPzTabletDlg::Context() {
+    return {m_hWnd, *settings_};
 }
 
 void CPzTabletDlg::Navigate(NavButton button) {
     const pzui::NavigationPlan plan = pzui::PlanNavigation(button, Tablet());
     SetBackground(plan.background);
-    if (button == NavButton::kPen) record_->ManualAreaWindow = 0;
+    MarkNavigation(button);
+    if (button == NavButton::kPen) WriteSetting(&pz::SettingsRecord::ManualAreaWindow, 0);
     for (Page page : plan.close) ClosePage(page);
     if (plan.show) ShowPage(*plan.show);
 }
 
+void CPzTabletDlg::MarkNavigation(NavButton button) {
+    const std::pair<NavButton, pzui::SkinButton*> buttons[] = {{NavButton::kPen, &navPen_},
+                                                               {NavButton::kMapping, &navMapping_},
+                                                               {NavButton::kKeys, &navKeys_},
+                                                               {NavButton::kAbout, &navAbout_}};
+    for (const auto& [which, control] : buttons) control->SetMarked(which == button);
+}
+
 void CPzTabletDlg::ShowPage(Page page) {
-    std::unique_ptr<pzui::SubPage>& slot = PageSlot(page);
-    if (slot == nullptr || !IsWindow(slot->Window())) slot = pzui::CreateSubPage(page, {m_hWnd, record_});
-    if (slot == nullptr) return;
-    ShowWindow(slot->Window(), SW_SHOW);
+    pzui::SubPage* shown = pages_.Open(page, Context());
+    if (shown == nullptr) return;
+    ShowWindow(shown->Window(), SW_SHOW);
     PlaceOpenPages();
 }
 
 void CPzTabletDlg::ClosePage(Page page) {
-    std::unique_ptr<pzui::SubPage>& slot = PageSlot(page);
-    if (slot == nullptr) return;
-    slot.reset();
+    if (!pages_.Close(page)) return;
     if (pzui::HandsPenBackOnClose(page)) {
-        record_->ManualAreaWindow = 0;
+        WriteSetting(&pz::SettingsRecord::ManualAreaWindow, 0);
         pzui::TestAreaContext::Handover(pzui::PenHandover::kGive);
     }
 }
@@ -192,27 +183,20 @@ void CPzTabletDlg::PlaceOpenPages() {
     RECT pen;
     GetWindowRect(navPen_.GetSafeHwnd(), &pen);
     for (Page page : pzui::kAllPages) {
-        const std::unique_ptr<pzui::SubPage>& slot = PageSlot(page);
-        if (slot == nullptr || !IsWindow(slot->Window())) continue;
+        const pzui::SubPage* open = pages_.Find(page);
+        if (open == nullptr) continue;
         const pzui::ScreenPoint corner = pzui::PagePlacement(page, pen.right, pen.top);
-        SetWindowPos(slot->Window(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(open->Window(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
 void CPzTabletDlg::Finish(bool save) {
-    std::vector<Page> open;
-    for (Page page : pzui::kAllPages)
-        if (PageSlot(page) != nullptr) open.push_back(page);
-    const pzui::FinishPlan plan = pzui::PlanFinish(open);
-    for (Page page : plan.closeFirst) PageSlot(page).reset();
+    const pzui::FinishPlan plan = pzui::PlanFinish(pages_.Kinds());
+    for (Page page : plan.closeFirst) pages_.Close(page);
     if (plan.finish) {
         SetBackground(IDB_BACK_PEN);
-        std::unique_ptr<pzui::SubPage>& slot = PageSlot(*plan.finish);
-        if (save)
-            slot->Save();
-        else
-            slot->Cancel();
-        slot.reset();
+        MarkNavigation(NavButton::kPen);
+        pages_.Finish(*plan.finish, save);
         return;
     }
     // A save that did not happen keeps the window open, so that nothing the user set is lost unnoticed.
@@ -221,6 +205,8 @@ void CPzTabletDlg::Finish(bool save) {
         pzui::ShowProblem(m_hWnd, language_, problem);
         return;
     }
+    // The double-click time acts system wide at once; leaving without saving puts back the one found.
+    if (!save && GetDoubleClickTime() != startDoubleClickMs_) SetDoubleClickTime(startDoubleClickMs_);
     EndDialog(save ? IDOK : IDCANCEL);
 }
 
@@ -235,35 +221,40 @@ void CPzTabletDlg::OnCancel() {
 // ---- Pen page ----
 
 void CPzTabletDlg::ShowPressureLevel(int level) {
-    SetText(IDC_SENSITIVITY_LABEL, pzui::SensitivityLabel(language_, level).c_str());
+    pzui::SetCaption(m_hWnd, IDC_SENSITIVITY_LABEL, pzui::SensitivityLabel(language_, level).c_str());
 }
 
-void CPzTabletDlg::OnPressureReleased() {
+void CPzTabletDlg::OnPressureChanged() {
     const int level = pressure_.GetPos();
-    PostMessageW(curve_, pzui::kCurveSetLevel, static_cast<WPARAM>(level), 0);
-    record_->PressureLevel = static_cast<uint16_t>(level);
+    PostMessageW(curve_.GetSafeHwnd(), pzui::kCurveSetLevel, static_cast<WPARAM>(level), 0);
+    WriteSetting(&pz::SettingsRecord::PressureLevel, level);
     ShowPressureLevel(level);
 }
 
 void CPzTabletDlg::OnPressureDefault() {
-    record_->PressureLevel = pzui::kPressureLevelDefault;
+    WriteSetting(&pz::SettingsRecord::PressureLevel, pzui::kPressureLevelDefault);
     pressure_.SetPos(pzui::kPressureLevelDefault);
-    SendMessageW(curve_, pzui::kCurveSetLevel, pzui::kPressureLevelDefault, 0);
+    curve_.SetLevel(pzui::kPressureLevelDefault);
     ShowPressureLevel(pzui::kPressureLevelDefault);
 }
 
-void CPzTabletDlg::OnClickSpeedReleased() {
+void CPzTabletDlg::OnClickSpeedChanged() {
     SetDoubleClickTime(pzui::DoubleClickTimeAt(clickSpeed_.GetPos()));
+}
+
+void CPzTabletDlg::OnSliderChangeEnded(int sliderId) {
+    if (sliderId == IDC_PRESSURE_SLIDER) OnPressureChanged();
+    if (sliderId == IDC_CLICK_SLIDER) OnClickSpeedChanged();
 }
 
 void CPzTabletDlg::OnTrayIconOption() {
     const bool on = showTrayIcon_.GetCheck() == BST_CHECKED;
-    record_->ShowTrayIcon = on ? 1 : 0;
+    WriteSetting(&pz::SettingsRecord::ShowTrayIcon, on ? 1 : 0);
     pzui::NotifyTrayProgram(on);
 }
 
 void CPzTabletDlg::OnRightKeyOption() {
-    record_->DisableRightKey = disableRightKey_.GetCheck() == BST_CHECKED ? 1 : 0;
+    WriteSetting(&pz::SettingsRecord::DisableRightKey, disableRightKey_.GetCheck() == BST_CHECKED ? 1 : 0);
 }
 
 HWND CPzTabletDlg::ChildAt(POINT point) const {
@@ -274,28 +265,20 @@ void CPzTabletDlg::OnClickPictureDoubleClick(POINT point) {
     if (clickPicture_ == nullptr || ChildAt(point) != clickPicture_) return;
     const UINT picture = nextClickPictureOn_ ? IDB_DOUBLE_CLICK_ON : IDB_DOUBLE_CLICK_OFF;
     nextClickPictureOn_ = !nextClickPictureOn_;
-    HBITMAP bitmap = static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(picture), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-    BITMAP size{};
-    if (bitmap == nullptr || GetObjectW(bitmap, sizeof size, &size) == 0) {
-        if (bitmap != nullptr) DeleteObject(bitmap);
-        return;
-    }
+    pzui::ImageStrip shown;
+    if (!shown.Load(picture)) return;
     RECT client;
     GetClientRect(clickPicture_, &client);
-    HDC target = GetDC(clickPicture_);
-    HDC source = CreateCompatibleDC(target);
-    HGDIOBJ previous = SelectObject(source, bitmap);
-    SetStretchBltMode(target, COLORONCOLOR);
-    StretchBlt(target, 0, 0, client.right, client.bottom, source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
-    SelectObject(source, previous);
-    DeleteDC(source);
-    ReleaseDC(clickPicture_, target);
-    DeleteObject(bitmap);
+    WindowDC target(clickPicture_);
+    shown.StretchTo(target.Get(), client.right, client.bottom);
+}
+
+void CPzTabletDlg::FollowTabletProperties() {
+    testArea_.ShowTiltIndicator(settings_->Read(&pz::SettingsRecord::HasTilt) == 1);
 }
 
 void CPzTabletDlg::OnLeftButtonDown(POINT point) {
-    if (testArea_.Window() == nullptr || ChildAt(point) != testArea_.Window()) return;
+    if (testArea_.GetSafeHwnd() == nullptr || ChildAt(point) != testArea_.GetSafeHwnd()) return;
     testArea_.StartStroke();
     wintab_.Discard();
 }
@@ -306,8 +289,8 @@ void CPzTabletDlg::OnMouseMove(UINT keys, POINT point) {
     pzui::TestAreaPacket packets[pzui::kPacketBatch];
     const int count = wintab_.Read(packets);
     if (count <= 0) return;
-    if (child == testArea_.Window() && keys == MK_LBUTTON) testArea_.Mark(packets, count);
-    if (testArea_.TiltIndicator() != nullptr) testArea_.ShowTilt(wintab_.Scale(), packets, count);
+    if (child == testArea_.GetSafeHwnd() && keys == MK_LBUTTON) testArea_.Mark(packets, count);
+    testArea_.ShowTilt(wintab_.Scale(), packets, count);
 }
 
 // ---- Messages ----
@@ -366,11 +349,17 @@ bool CPzTabletDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
     switch (message) {
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header->code != NM_RELEASEDCAPTURE) break;
-            if (header->idFrom == IDC_PRESSURE_SLIDER) OnPressureReleased();
-            if (header->idFrom == IDC_CLICK_SLIDER) OnClickSpeedReleased();
+            if (header->code == NM_RELEASEDCAPTURE) OnSliderChangeEnded(static_cast<int>(header->idFrom));
             break;
         }
+        case WM_HSCROLL:
+            // Every change of position ends with TB_ENDTRACK, the keyboard's (arrows, Page Up/Down, Home,
+            // End) as well as the mouse's.
+            if (LOWORD(wParam) == TB_ENDTRACK) OnSliderChangeEnded(::GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+            break;
+        case WM_TIMER:
+            if (wParam == kTabletWatchTimer) FollowTabletProperties();
+            break;
         case WM_LBUTTONDOWN:
             OnLeftButtonDown(point);
             break;
@@ -389,7 +378,7 @@ bool CPzTabletDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
         case WM_QUERYDRAGICON:
             result = reinterpret_cast<INT_PTR>(icon_);
             return true;
-        case pz::kMsgSettingsUser100:
+        case pz::kMsgMappingToMainTakePen:
             if (lParam == 1 && wintab_.IsOpen()) {
                 wintab_.Overlap(true);
                 pzui::TestAreaContext::Handover(pzui::PenHandover::kTake);
@@ -397,9 +386,8 @@ bool CPzTabletDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
             result = 1;
             return true;
         case WM_DESTROY:
-            for (std::unique_ptr<pzui::SubPage>& page : pages_) page.reset();
-            testArea_.Detach();
-            CloseSettingsBlock();
+            KillTimer(m_hWnd, kTabletWatchTimer);
+            pages_.CloseAll();
             wintab_.Close();
             break;
         default:

@@ -5,19 +5,18 @@
 
 #include <windows.h>
 
-#include <array>
-#include <iterator>
 #include <memory>
 
 #include "controls.h"
+#include "open_pages.h"
 #include "page_navigation.h"
 #include "pen_test_area.h"
-#include "records.h"
+#include "pressure_curve_widget.h"
+#include "settings_block_view.h"
 #include "shade_button.h"
 #include "skin_button.h"
 #include "skin_dialog.h"
 #include "skin_slider.h"
-#include "sub_page.h"
 #include "test_area_context.h"
 #include "ui_language.h"
 
@@ -39,31 +38,36 @@ class CPzTabletDlg : public pzui::SkinDialog {
 
   private:
     bool OpenSettingsBlock();
-    void CloseSettingsBlock();
     void ApplySkin();
     void SetUpPenPage();
     void SetCaptions();
-    void SetText(int id, const char* utf8);
+    template <typename Field>
+    void WriteSetting(Field pz::SettingsRecord::*field, int value) {
+        settings_->Write(field, static_cast<Field>(value));
+    }
 
     // Navigation and the pages laid over the content area.
     void Navigate(pzui::NavButton button);
     void ShowPage(pzui::Page page);
     void ClosePage(pzui::Page page);
+    void MarkNavigation(pzui::NavButton button);
     void PlaceOpenPages();
     void Finish(bool save);
-    std::unique_ptr<pzui::SubPage>& PageSlot(pzui::Page page);
     pzui::TabletFacts Tablet() const;
+    pzui::PageContext Context();
 
     // Pen page.
-    void OnPressureReleased();
+    void OnPressureChanged();
     void OnPressureDefault();
     void ShowPressureLevel(int level);
-    void OnClickSpeedReleased();
+    void OnClickSpeedChanged();
+    void OnSliderChangeEnded(int sliderId);
     void OnTrayIconOption();
     void OnRightKeyOption();
     void OnClickPictureDoubleClick(POINT point);
     void OnLeftButtonDown(POINT point);
     void OnMouseMove(UINT keys, POINT point);
+    void FollowTabletProperties();
     HWND ChildAt(POINT point) const;
     void DropNavigationBackgrounds();
 
@@ -83,16 +87,15 @@ class CPzTabletDlg : public pzui::SkinDialog {
     pzui::SkinSlider pressure_;
     pzui::SkinSlider clickSpeed_;
 
-    std::array<std::unique_ptr<pzui::SubPage>, std::size(pzui::kAllPages)> pages_;
+    std::unique_ptr<pz::SettingsBlockView> settings_;
+    pzui::OpenPages pages_;
 
     HICON icon_ = nullptr;
-    HWND curve_ = nullptr;
+    pzui::PressureCurve curve_;
     pzui::TestAreaContext wintab_;
     pzui::PenTestArea testArea_;
     HWND clickPicture_ = nullptr;
-    HWND sensitivityLabel_ = nullptr;
     bool nextClickPictureOn_ = true;
-
-    pz::ControlPanelBlock* block_ = nullptr;
-    pz::SettingsRecord* record_ = nullptr;
+    // The system's double-click time when the program started; Cancel puts it back.
+    unsigned startDoubleClickMs_ = 0;
 };

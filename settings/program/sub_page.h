@@ -1,5 +1,10 @@
 // A page laid over the main window's content area (Mapping, key settings, no keypad, About): a
-// modeless popup dialog of its own that the main window opens, places, saves, cancels and deletes.
+// modeless popup dialog of its own that the main window opens, places, saves, cancels and closes.
+//
+// How a page is built: a dialog template of its own; its captions in one table with the English,
+// Simplified and Traditional Chinese texts, applied by ApplyCaptions; the settings it edits read and
+// written as named fields through the SettingsBlockView it is given; and its window destroyed before
+// its object is deleted (OpenPages does both, in that order), so that its own WM_DESTROY handling runs.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +12,7 @@
 #include <memory>
 
 #include "page_navigation.h"
-#include "records.h"
+#include "settings_block_view.h"
 
 namespace pzui {
 
@@ -24,7 +29,7 @@ class SubPage {
 // What a page is given when it is made.
 struct PageContext {
     HWND mainWindow;
-    pz::SettingsRecord* record;
+    pz::SettingsBlockView& settings;
 };
 
 // Creates and shows the page of `page`; null when it cannot be made (its data cannot be opened, or the

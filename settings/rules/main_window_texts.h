@@ -1,23 +1,18 @@
-// The main window's texts by language. The English ones are the dialog template's own; on a
-// Simplified-Chinese system the captions below replace them at start.
+// The main window's texts by language: one caption table (the English texts are the dialog template's
+// own) and the sensitivity label, which carries the current level.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
+#include "page_captions.h"
 #include "ui_language.h"
 
 namespace pzui {
 
-struct Caption {
-    int controlId;
-    const char* text;  // UTF-8
-};
-
-// The captions a Simplified-Chinese system sets at start. The sensitivity label is not among them: it
-// carries the level (SensitivityLabel).
-extern const Caption kChineseCaptions[];
-extern const size_t kChineseCaptionCount;
+// Every control of the main window with a caption, except the sensitivity label (SensitivityLabel).
+extern const PageCaption kMainWindowCaptions[];
+extern const size_t kMainWindowCaptionCount;
 
 // Label 1006 with the current pressure level, in UTF-8.
 std::string SensitivityLabel(UiLanguage language, int level);

@@ -18,11 +18,14 @@ std::string Pair(int a, int b) {
 
 }  // namespace
 
-const Caption kMappingChineseCaptions[] = {
-    {IDC_SELECT_MONITOR, "选择屏幕"}, {IDC_PART_OF_MONITOR, "部分屏幕"}, {IDC_MANUAL_SETTING, "手工调整"},
-    {IDC_AUTO_SETTING, "自动调整"},   {IDC_ALL_TABLET, "默认值"},
+const PageCaption kMappingPageCaptions[] = {
+    {IDC_SELECT_MONITOR, "Select Monitor", "选择屏幕", "選擇螢幕"},
+    {IDC_PART_OF_MONITOR, "Part of Monitor", "部分屏幕", "部分螢幕"},
+    {IDC_MANUAL_SETTING, "Manual Setting", "手工调整", "手動調整"},
+    {IDC_AUTO_SETTING, "Auto Setting", "自动调整", "自動調整"},
+    {IDC_ALL_TABLET, "All Tablet", "默认值", "預設值"},
 };
-const size_t kMappingChineseCaptionCount = sizeof kMappingChineseCaptions / sizeof kMappingChineseCaptions[0];
+const size_t kMappingPageCaptionCount = sizeof kMappingPageCaptions / sizeof kMappingPageCaptions[0];
 
 std::vector<std::string> DisplayListItems(UiLanguage language, int displayCount) {
     std::vector<std::string> items{Chinese(language) ? "全屏幕" : "Full Display"};

@@ -1,19 +1,19 @@
-// The mapping page's texts by language: the display list's items and the two labels that carry numbers.
-// The English captions are the dialog template's own; on a Simplified-Chinese system the captions below
-// replace them.
+// The mapping page's texts by language: its caption table, the display list's items and the two labels
+// that carry numbers.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "main_window_texts.h"
+#include "page_captions.h"
 #include "ui_language.h"
 
 namespace pzui {
 
-extern const Caption kMappingChineseCaptions[];
-extern const size_t kMappingChineseCaptionCount;
+// The captions of the page's controls (the English texts are the dialog template's own).
+extern const PageCaption kMappingPageCaptions[];
+extern const size_t kMappingPageCaptionCount;
 
 // The display list: "Full Display", then one item per listed display when there are at least two.
 std::vector<std::string> DisplayListItems(UiLanguage language, int displayCount);

@@ -14,7 +14,8 @@ int ClickSliderPosition(unsigned doubleClickMs) {
 }
 
 unsigned DoubleClickTimeAt(int position) {
-    return static_cast<unsigned>(kClickSliderMax - std::clamp(position, 0, kClickSliderMax));
+    const int time = kClickSliderMax - std::clamp(position, 0, kClickSliderMax);
+    return std::max(static_cast<unsigned>(time), kFastestDoubleClickMs);
 }
 
 }  // namespace pzui

@@ -15,7 +15,11 @@ int PressureSliderPosition(int level);
 
 // The double-click slider's position for a double-click time in milliseconds: times above 900 ms sit at 0.
 int ClickSliderPosition(unsigned doubleClickMs);
-// The double-click time a slider position sets.
+// The fastest double-click time the program sets: the fastest the system's own mouse settings offer.
+// Faster times defeat anyone's double click, and 0 is read by the system as its 500 ms default.
+constexpr unsigned kFastestDoubleClickMs = 200;
+
+// The double-click time a slider position sets: 900 - position, never below kFastestDoubleClickMs.
 unsigned DoubleClickTimeAt(int position);
 
 }  // namespace pzui

@@ -16,7 +16,40 @@ ButtonIcon ChooseIcon(const ButtonState& state, bool pressed, bool hasInIcon, bo
     return ButtonIcon::kOut;
 }
 
+// The button types of the system's BS_ styles, declared here so that the rule stays portable.
+enum ButtonType : unsigned {
+    kPushButton = 0x0,
+    kDefPushButton = 0x1,
+    kCheckBox = 0x2,
+    kAutoCheckBox = 0x3,
+    kRadioButton = 0x4,
+    k3State = 0x5,
+    kAuto3State = 0x6,
+    kAutoRadioButton = 0x9,
+    kDefSplitButton = 0xD,
+    kDefCommandLink = 0xF,
+};
+
 }  // namespace
+
+ButtonKind ButtonKindOfStyle(unsigned long style) {
+    switch (static_cast<unsigned>(style & kButtonTypeMask)) {
+        case kDefPushButton:
+        case kDefSplitButton:
+        case kDefCommandLink:
+            return ButtonKind::kDefaultPush;
+        case kCheckBox:
+        case kAutoCheckBox:
+        case k3State:
+        case kAuto3State:
+            return ButtonKind::kCheckBox;
+        case kRadioButton:
+        case kAutoRadioButton:
+            return ButtonKind::kRadio;
+        default:
+            return ButtonKind::kPush;
+    }
+}
 
 ButtonLook ChooseButtonLook(const ButtonState& state, bool hasInIcon, bool hasOutIcon) {
     ButtonLook look;

@@ -6,6 +6,16 @@
 
 namespace pzui {
 
+// How a skinned button behaves, from the type in the low four bits of its button style (BS_TYPEMASK):
+// push buttons, the default push button, check boxes (two- and three-state) and radio buttons keep a
+// checked state; group boxes, owner-drawn and user buttons are drawn as push buttons.
+enum class ButtonKind { kPush, kDefaultPush, kCheckBox, kRadio };
+constexpr unsigned kButtonTypeMask = 0x0F;
+ButtonKind ButtonKindOfStyle(unsigned long style);
+inline bool KeepsCheckedState(ButtonKind kind) {
+    return kind == ButtonKind::kCheckBox || kind == ButtonKind::kRadio;
+}
+
 struct ButtonState {
     bool flat = true;
     bool hovering = false;

@@ -1,80 +1,64 @@
 #include "pressure_curve_widget.h"
 
 #include "artwork_ids.h"
-#include "curve_points.h"
-#include "widget_window.h"
 
 namespace pzui {
 namespace {
 
-const wchar_t kCurveClass[] = L"PzWTCurve";
+const CWidgetWindow::WindowClass kCurveClass{L"PzWTCurve", CS_HREDRAW | CS_VREDRAW,
+                                             reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)};
 constexpr int kCurvePenWidth = 2;
-
-// What one widget holds: its own device context, kept for its life, the grid picture and the curve.
-struct CurveWidget {
-    HWND window = nullptr;
-    HDC windowDc = nullptr;
-    MemoryPicture grid;
-    CurvePoints points = DiagonalCurve();
-
-    explicit CurveWidget(HWND w) : window(w), windowDc(GetDC(w)) { grid.Load(w, windowDc, IDB_CURVE_GRID); }
-    ~CurveWidget() { ReleaseDC(window, windowDc); }
-
-    void DrawGrid() const {
-        RECT client;
-        GetClientRect(window, &client);
-        grid.StretchTo(windowDc, client.right, client.bottom);
-    }
-
-    void Redraw() const {
-        DrawGrid();
-        HPEN pen = CreatePen(PS_SOLID, kCurvePenWidth, kCurveColour);
-        HGDIOBJ oldPen = SelectObject(windowDc, pen);
-        MoveToEx(windowDc, points[0].x, points[0].y, nullptr);
-        for (const CurvePoint& point : points) LineTo(windowDc, point.x, point.y);
-        SelectObject(windowDc, oldPen);
-        DeleteObject(pen);
-    }
-};
-
-CurveWidget* WidgetOf(HWND window) {
-    return reinterpret_cast<CurveWidget*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-LRESULT CALLBACK CurveProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    CurveWidget* widget = WidgetOf(window);
-    switch (message) {
-        case WM_CREATE:
-            widget = new CurveWidget(window);
-            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(widget));
-            widget->DrawGrid();
-            return 0;
-        case kCurveSetLevel:
-            if (widget == nullptr) break;
-            widget->points = CurveForLevel(static_cast<int>(wParam > kCurveMaxLevel ? kCurveMaxLevel : wParam));
-            widget->Redraw();
-            return 0;
-        case kCurveRedraw:
-            if (widget != nullptr) widget->Redraw();
-            return 0;
-        case WM_PAINT:
-            // The curve is drawn after the default painting has validated the window.
-            PostMessageW(window, kCurveRedraw, 0, 0);
-            break;
-        case WM_NCDESTROY:
-            delete widget;
-            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-            break;
-        default:
-            break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
 
 }  // namespace
 
-HWND CreatePressureCurve(HWND parent, int x, int y) {
-    return CreateWidgetWindow(kCurveClass, CurveProc, parent, WS_CHILD | WS_BORDER, x, y, kCurveSize, kCurveSize);
+bool PressureCurve::Create(HWND parent, int x, int y) {
+    grid_.Load(IDB_CURVE_GRID, 0, 0, PictureLoad::kDibSection);
+    return CreateWidget(kCurveClass, parent, WS_CHILD | WS_VISIBLE | WS_BORDER, {x, y, x + kCurveSize, y + kCurveSize});
+}
+
+void PressureCurve::SetLevel(int level) {
+    points_ = CurveForLevel(level > kCurveMaxLevel ? kCurveMaxLevel : level);
+    RedrawNow();
+}
+
+void PressureCurve::RedrawNow() {
+    RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void PressureCurve::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(m_hWnd, &paint);
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    // Grid and curve are put together off screen, so a new level never shows a bare grid.
+    MemoryCanvas canvas(dc, client.right, client.bottom);
+    if (canvas.Valid()) {
+        grid_.StretchTo(canvas.Dc(), client.right, client.bottom);
+        GdiObject<HPEN> pen(CreatePen(PS_SOLID, kCurvePenWidth, kCurveColour));
+        SelectedObject selected(canvas.Dc(), pen.Get());
+        MoveToEx(canvas.Dc(), points_[0].x, points_[0].y, nullptr);
+        for (const CurvePoint& point : points_) LineTo(canvas.Dc(), point.x, point.y);
+        BitBlt(dc, 0, 0, client.right, client.bottom, canvas.Dc(), 0, 0, SRCCOPY);
+    }
+    EndPaint(m_hWnd, &paint);
+}
+
+LRESULT PressureCurve::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case kCurveSetLevel:
+            SetLevel(static_cast<int>(wParam > kCurveMaxLevel ? kCurveMaxLevel : wParam));
+            return 0;
+        case kCurveRedraw:
+            RedrawNow();
+            return 0;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the painting covers every pixel
+        default:
+            return Default(message, wParam, lParam);
+    }
 }
 
 }  // namespace pzui

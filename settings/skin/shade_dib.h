@@ -5,8 +5,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "scoped_gdi.h"
 #include "shade_picture.h"
 
 namespace pzui {
@@ -14,7 +16,6 @@ namespace pzui {
 class ShadeDib {
   public:
     ShadeDib() = default;
-    ~ShadeDib();
     ShadeDib(const ShadeDib&) = delete;
     ShadeDib& operator=(const ShadeDib&) = delete;
 
@@ -24,14 +25,10 @@ class ShadeDib {
     bool Empty() const { return block_.empty(); }
 
   private:
-    void Release();
-
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> block_;
-    HBITMAP section_ = nullptr;
-    HDC memory_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
+    std::unique_ptr<MemoryCanvas> picture_;  // the DIB section, made on first drawing
 };
 
 }  // namespace pzui

@@ -2,17 +2,19 @@
 
 #include <string>
 
+#include "resource_module.h"
 #include "wide_text.h"
 
 namespace pzui {
 namespace {
 
 constexpr int kFocusInset = 3;
+constexpr int kMarkWidth = 4;
+constexpr COLORREF kAccent = RGB(0x1F, 0x8A, 0x8A);
 
 void FrameWith(HDC dc, const RECT& rect, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FrameRect(dc, &rect, brush);
-    DeleteObject(brush);
+    GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    FrameRect(dc, &rect, brush.Get());
 }
 
 void Fill(HDC dc, const RECT& rect, COLORREF colour) {
@@ -64,9 +66,10 @@ COLORREF SkinButton::Foreground(ButtonColours which) const {
 
 void SkinButton::OnSubclassed() {
     const LONG style = GetWindowLongW(m_hWnd, GWL_STYLE);
-    const LONG type = style & 0x1F;
-    checkStyle_ = (type & 0x02) != 0;
-    isDefault_ = type == BS_DEFPUSHBUTTON;
+    const ButtonKind kind = ButtonKindOfStyle(static_cast<unsigned long>(style));
+    checkStyle_ = KeepsCheckedState(kind);
+    radio_ = kind == ButtonKind::kRadio;
+    isDefault_ = kind == ButtonKind::kDefaultPush;
     if (checkStyle_) checked_ = SendMessageW(m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
     SetWindowLongW(m_hWnd, GWL_STYLE, (style & ~BS_TYPEMASK) | BS_OWNERDRAW);
     SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
@@ -97,17 +100,22 @@ void SkinButton::FreeIcon(Icon& icon) {
 }
 
 void SkinButton::SetIcon(UINT inIcon, UINT outIcon) {
-    HINSTANCE module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hWnd, GWLP_HINSTANCE));
     FreeIcon(in_);
     FreeIcon(out_);
-    in_ = LoadIcon(module, inIcon);
-    out_ = LoadIcon(module, outIcon);
+    in_ = LoadIcon(AfxGetResourceHandle(), inIcon);
+    out_ = LoadIcon(AfxGetResourceHandle(), outIcon);
     InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
 void SkinButton::SetCheck(bool checked) {
     if (!checkStyle_) return;
     checked_ = checked;
+    InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+void SkinButton::SetMarked(bool marked) {
+    if (marked_ == marked) return;
+    marked_ = marked;
     InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
@@ -118,12 +126,7 @@ void SkinButton::SetTransparent(bool repaint) {
 }
 
 void SkinButton::DropCachedBackground() {
-    if (parentCopy_ == nullptr) return;
-    SelectObject(parentCopy_, parentOldBitmap_);
-    DeleteObject(parentBitmap_);
-    DeleteDC(parentCopy_);
-    parentCopy_ = nullptr;
-    parentBitmap_ = nullptr;
+    parentCopy_.reset();
 }
 
 void SkinButton::TrackHover() {
@@ -212,7 +215,8 @@ bool SkinButton::OnReflectedMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     }
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
         SetFocus(m_hWnd);
-        if (checkStyle_) SetCheck(!checked_);
+        // A check box turns over; a radio button only turns on (its group's owner turns the others off).
+        if (checkStyle_) SetCheck(radio_ || !checked_);
     }
     return false;  // the parent still hears about the click
 }
@@ -220,18 +224,18 @@ bool SkinButton::OnReflectedMessage(UINT message, WPARAM wParam, LPARAM lParam, 
 bool SkinButton::CopyParentBackground(HDC dc, const RECT& rect) {
     HWND parent = GetParent(m_hWnd);
     if (parentCopy_ == nullptr) {
+        auto copy = std::make_unique<MemoryCanvas>(dc, rect.right, rect.bottom);
+        if (!copy->Valid()) return false;
         RECT place = rect;
         MapWindowPoints(m_hWnd, parent, reinterpret_cast<POINT*>(&place), 2);
-        parentCopy_ = CreateCompatibleDC(dc);
-        parentBitmap_ = CreateCompatibleBitmap(dc, rect.right, rect.bottom);
-        parentOldBitmap_ = SelectObject(parentCopy_, parentBitmap_);
         // The parent paints its own background into the copy, as it would under the button.
         POINT oldOrigin;
-        SetViewportOrgEx(parentCopy_, -place.left, -place.top, &oldOrigin);
-        SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(parentCopy_), 0);
-        SetViewportOrgEx(parentCopy_, oldOrigin.x, oldOrigin.y, nullptr);
+        SetViewportOrgEx(copy->Dc(), -place.left, -place.top, &oldOrigin);
+        SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(copy->Dc()), 0);
+        SetViewportOrgEx(copy->Dc(), oldOrigin.x, oldOrigin.y, nullptr);
+        parentCopy_ = std::move(copy);
     }
-    return BitBlt(dc, 0, 0, rect.right, rect.bottom, parentCopy_, 0, 0, SRCCOPY) != FALSE;
+    return BitBlt(dc, 0, 0, rect.right, rect.bottom, parentCopy_->Dc(), 0, 0, SRCCOPY) != FALSE;
 }
 
 void SkinButton::DrawBackground(HDC dc, const RECT& rect, const ButtonLook& look, bool) {
@@ -276,7 +280,7 @@ void SkinButton::DrawContent(HDC dc, const RECT& rect, const ButtonLook& look, b
                    icon.width, icon.height, DST_ICON | (disabled ? DSS_DISABLED : DSS_NORMAL));
     if (text.empty()) return;
 
-    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(m_hWnd, WM_GETFONT, 0, 0)));
+    SelectedObject font(dc, reinterpret_cast<HFONT>(SendMessageW(m_hWnd, WM_GETFONT, 0, 0)));
     SetBkMode(dc, TRANSPARENT);
     RECT area = ToRect(layout.text);
     RECT measured = area;
@@ -293,7 +297,6 @@ void SkinButton::DrawContent(HDC dc, const RECT& rect, const ButtonLook& look, b
         SetTextColor(dc, Foreground(look.colours));
     }
     DrawTextW(dc, text.c_str(), -1, &area, format);
-    SelectObject(dc, oldFont);
 }
 
 void SkinButton::Draw(const DRAWITEMSTRUCT& item) {
@@ -312,21 +315,18 @@ void SkinButton::Draw(const DRAWITEMSTRUCT& item) {
 
     // Drawn off screen first so that a repaint under the pointer does not flicker.
     const RECT rect{0, 0, item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top};
-    HDC canvas = CreateCompatibleDC(item.hDC);
-    HBITMAP surface = CreateCompatibleBitmap(item.hDC, rect.right, rect.bottom);
-    HGDIOBJ oldSurface = SelectObject(canvas, surface);
-    DrawBackground(canvas, rect, look, state.disabled);
-    DrawBorder(canvas, rect, look);
-    DrawContent(canvas, rect, look, state.disabled);
+    MemoryCanvas canvas(item.hDC, rect.right, rect.bottom);
+    if (!canvas.Valid()) return;
+    DrawBackground(canvas.Dc(), rect, look, state.disabled);
+    DrawBorder(canvas.Dc(), rect, look);
+    DrawContent(canvas.Dc(), rect, look, state.disabled);
     if (look.focusRect) {
         RECT focus = rect;
         InflateRect(&focus, -kFocusInset, -kFocusInset);
-        DrawFocusRect(canvas, &focus);
+        DrawFocusRect(canvas.Dc(), &focus);
     }
-    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, rect.right, rect.bottom, canvas, 0, 0, SRCCOPY);
-    SelectObject(canvas, oldSurface);
-    DeleteObject(surface);
-    DeleteDC(canvas);
+    if (marked_) Fill(canvas.Dc(), {0, 0, kMarkWidth, rect.bottom}, kAccent);
+    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, rect.right, rect.bottom, canvas.Dc(), 0, 0, SRCCOPY);
 }
 
 }  // namespace pzui

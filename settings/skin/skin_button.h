@@ -5,8 +5,11 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "button_look.h"
 #include "controls.h"
+#include "scoped_gdi.h"
 
 namespace pzui {
 
@@ -15,7 +18,7 @@ class SkinButton : public CButton {
     SkinButton();
     ~SkinButton() override;
 
-    // Icons from the program's resources: `inIcon` under the pointer, pressed or checked; `outIcon`
+    // Icons from the resource module: `inIcon` under the pointer, pressed or checked; `outIcon`
     // (0 for none) otherwise.
     void SetIcon(UINT inIcon, UINT outIcon = 0);
     void SetCheck(bool checked);
@@ -26,6 +29,8 @@ class SkinButton : public CButton {
     // Forgets the parent background taken so far (the parent's picture has changed).
     void DropCachedBackground();
     void SetFlat(bool flat) { flat_ = flat; }
+    // A navigation button of the page now shown: an accent bar along its left edge.
+    void SetMarked(bool marked);
 
     bool OnReflectedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -61,6 +66,8 @@ class SkinButton : public CButton {
     bool hovering_ = false;
     bool isDefault_ = false;
     bool checkStyle_ = false;
+    bool radio_ = false;
+    bool marked_ = false;
     bool checked_ = false;
     bool borderOnHover_ = true;
     bool focusRectWhenFlat_ = false;
@@ -70,9 +77,7 @@ class SkinButton : public CButton {
     Icon in_;
     Icon out_;
     bool transparent_ = false;
-    HDC parentCopy_ = nullptr;
-    HBITMAP parentBitmap_ = nullptr;
-    HGDIOBJ parentOldBitmap_ = nullptr;
+    std::unique_ptr<MemoryCanvas> parentCopy_;  // the parent's background under the button
 };
 
 }  // namespace pzui

@@ -2,43 +2,45 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cwchar>
 
 #include "background_tiling.h"
-#include "maker_link.h"
-#include "wide_text.h"
+#include "resource_module.h"
+#include "scoped_gdi.h"
 
 namespace pzui {
 namespace {
 
-HINSTANCE ModuleOf(HWND window) {
-    return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+bool IsTrackbar(HWND control) {
+    wchar_t className[64] = {};
+    GetClassNameW(control, className, 64);
+    return _wcsicmp(className, TRACKBAR_CLASSW) == 0;
 }
 
 }  // namespace
-
-bool KeepsOwnColours(HWND control) {
-    wchar_t className[64] = {};
-    GetClassNameW(control, className, 64);
-    if (_wcsicmp(className, TRACKBAR_CLASSW) == 0) return true;
-    const std::wstring text = WindowText(control);
-    return text == L"Help" || text == Wide("查看帮助") || text == Wide(kMakerWebAddress);
-}
 
 SkinDialog::SkinDialog(UINT templateId, HWND parent)
     : CDialog(templateId, parent), hollowBrush_(static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))) {}
 
 SkinDialog::~SkinDialog() {
-    DestroyWindow();
     if (background_ != nullptr) DeleteObject(background_);
 }
 
+void SkinDialog::KeepOwnColours(std::initializer_list<int> controlIds) {
+    ownColourIds_.assign(controlIds.begin(), controlIds.end());
+}
+
+bool SkinDialog::KeepsOwnColours(HWND control) const {
+    if (IsTrackbar(control)) return true;
+    const int id = ::GetDlgCtrlID(control);
+    return std::find(ownColourIds_.begin(), ownColourIds_.end(), id) != ownColourIds_.end();
+}
+
 void SkinDialog::SetBackground(UINT bitmapId) {
-    HINSTANCE module = m_hWnd != nullptr ? ModuleOf(m_hWnd) : GetModuleHandleW(nullptr);
-    HBITMAP loaded =
-        bitmapId == 0
-            ? nullptr
-            : static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(bitmapId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    HBITMAP loaded = bitmapId == 0 ? nullptr
+                                   : static_cast<HBITMAP>(LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(bitmapId),
+                                                                     IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
     if (background_ != nullptr) DeleteObject(background_);
     background_ = loaded;
     width_ = height_ = 0;
@@ -60,27 +62,21 @@ bool SkinDialog::PaintBackground(HDC dc) {
     if (GetClipBox(dc, &area) == ERROR || !IntersectRect(&area, &area, &client)) return true;
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
-    HDC canvas = CreateCompatibleDC(dc);
-    HDC picture = CreateCompatibleDC(dc);
-    HBITMAP surface = CreateCompatibleBitmap(dc, width, height);
-    HGDIOBJ oldSurface = SelectObject(canvas, surface);
-    HGDIOBJ oldPicture = SelectObject(picture, background_);
-    SetBkColor(canvas, GetBkColor(dc));
+    MemoryCanvas canvas(dc, width, height);
+    MemoryDC picture(dc);
+    if (!canvas.Valid() || picture.Get() == nullptr) return false;
+    SelectedObject selected(picture.Get(), background_);
+    SetBkColor(canvas.Dc(), GetBkColor(dc));
     const RECT whole{0, 0, width, height};
-    ExtTextOutW(canvas, 0, 0, ETO_OPAQUE, &whole, nullptr, 0, nullptr);
+    ExtTextOutW(canvas.Dc(), 0, 0, ETO_OPAQUE, &whole, nullptr, 0, nullptr);
     for (const Spot& origin : TileOrigins(width_, height_, client.right, client.bottom)) {
         const RECT tile{origin.x, origin.y, origin.x + width_, origin.y + height_};
         RECT overlap;
         if (!IntersectRect(&overlap, &tile, &area)) continue;
-        BitBlt(canvas, overlap.left - area.left, overlap.top - area.top, overlap.right - overlap.left,
-               overlap.bottom - overlap.top, picture, overlap.left - origin.x, overlap.top - origin.y, SRCCOPY);
+        BitBlt(canvas.Dc(), overlap.left - area.left, overlap.top - area.top, overlap.right - overlap.left,
+               overlap.bottom - overlap.top, picture.Get(), overlap.left - origin.x, overlap.top - origin.y, SRCCOPY);
     }
-    BitBlt(dc, area.left, area.top, width, height, canvas, 0, 0, SRCCOPY);
-    SelectObject(picture, oldPicture);
-    SelectObject(canvas, oldSurface);
-    DeleteObject(surface);
-    DeleteDC(picture);
-    DeleteDC(canvas);
+    BitBlt(dc, area.left, area.top, width, height, canvas.Dc(), 0, 0, SRCCOPY);
     return true;
 }
 

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "dialog.h"
 
 namespace pzui {
@@ -18,6 +21,11 @@ class SkinDialog : public CDialog {
     void SetBackground(UINT bitmapId);
     SIZE BackgroundSize() const { return {width_, height_}; }
 
+    // The static controls of this dialog that colour themselves (the help and web links) and keep
+    // their own background; sliders always do.
+    void KeepOwnColours(std::initializer_list<int> controlIds);
+    bool KeepsOwnColours(HWND control) const;
+
   protected:
     // Derived dialogs pass the messages they do not handle on to this one.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
@@ -30,9 +38,7 @@ class SkinDialog : public CDialog {
     int width_ = 0;
     int height_ = 0;
     HBRUSH hollowBrush_;
+    std::vector<int> ownColourIds_;
 };
-
-// Static texts that colour themselves (the help and web links) and keep their own background.
-bool KeepsOwnColours(HWND control);
 
 }  // namespace pzui

@@ -4,12 +4,24 @@
 
 #include <cwchar>
 
+#include "resource_module.h"
+#include "scoped_gdi.h"
 #include "slider_layout.h"
 
 namespace pzui {
 namespace {
 
 constexpr int kTooltipDelayMs = 100;
+
+// The tool description as comctl32 5.x takes it; version 6 takes it too, so the tooltip works with and
+// without a manifest that asks for version 6 (whose own size 5.x refuses).
+TTTOOLINFOW ToolInfo(HWND slider, HWND tool) {
+    TTTOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = slider;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    return info;
+}
 
 Box ToBox(const RECT& r) {
     return {r.left, r.top, r.right, r.bottom};
@@ -24,10 +36,6 @@ SkinSlider::~SkinSlider() {
     DestroyTooltip();
 }
 
-HINSTANCE SkinSlider::Module() const {
-    return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(GetParent(m_hWnd), GWLP_HINSTANCE));
-}
-
 bool SkinSlider::Vertical() const {
     return (GetWindowLongW(m_hWnd, GWL_STYLE) & TBS_VERT) != 0;
 }
@@ -39,7 +47,9 @@ bool SkinSlider::ReadyToPaint() const {
 void SkinSlider::SetThumb(UINT bitmapId, int frameWidth, int frameHeight) {
     if (thumb_ != nullptr || bitmapId == 0 || m_hWnd == nullptr) return;
     auto strip = std::make_unique<ImageStrip>();
-    if (!strip->Load(Module(), bitmapId, frameWidth, frameHeight)) return;
+    if (!strip->Load(bitmapId, frameWidth, frameHeight)) return;
+    // The channel is never drawn over the thumb, whichever device context draws it.
+    SetWindowLongW(m_hWnd, GWL_STYLE, GetWindowLongW(m_hWnd, GWL_STYLE) | WS_CLIPCHILDREN);
     thumb_ = std::make_unique<SliderThumb>();
     if (!thumb_->Create(m_hWnd, std::move(strip))) {
         thumb_.reset();
@@ -47,8 +57,9 @@ void SkinSlider::SetThumb(UINT bitmapId, int frameWidth, int frameHeight) {
     }
     thumb_->SetForwardToParent(true);
 
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, Module(), nullptr);
+    tooltip_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, AfxGetResourceHandle(), nullptr);
     AddTool(m_hWnd, false);
     AddTool(thumb_->GetSafeHwnd(), true);
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOMATIC, kTooltipDelayMs);
@@ -56,11 +67,8 @@ void SkinSlider::SetThumb(UINT bitmapId, int frameWidth, int frameHeight) {
 }
 
 void SkinSlider::AddTool(HWND tool, bool subclass) {
-    TTTOOLINFOW info{};
-    info.cbSize = sizeof(info);
+    TTTOOLINFOW info = ToolInfo(m_hWnd, tool);
     info.uFlags = TTF_IDISHWND | (subclass ? TTF_SUBCLASS : 0);
-    info.hwnd = m_hWnd;
-    info.uId = reinterpret_cast<UINT_PTR>(tool);
     info.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
@@ -71,13 +79,19 @@ void SkinSlider::UpdateTooltipText() {
     swprintf(text, 16, L"%d", GetPos());
     const HWND tools[] = {m_hWnd, thumb_->GetSafeHwnd()};
     for (HWND tool : tools) {
-        TTTOOLINFOW info{};
-        info.cbSize = sizeof(info);
-        info.hwnd = m_hWnd;
-        info.uId = reinterpret_cast<UINT_PTR>(tool);
+        TTTOOLINFOW info = ToolInfo(m_hWnd, tool);
         info.lpszText = text;
         SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
     }
+}
+
+void SkinSlider::PlaceTooltip() const {
+    RECT thumb;
+    RECT tip;
+    GetWindowRect(thumb_->GetSafeHwnd(), &thumb);
+    GetWindowRect(tooltip_, &tip);
+    const Spot corner = TooltipCorner(ToBox(thumb), tip.right - tip.left, tip.bottom - tip.top);
+    SetWindowPos(tooltip_, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SkinSlider::DestroyTooltip() {
@@ -86,8 +100,8 @@ void SkinSlider::DestroyTooltip() {
 }
 
 void SkinSlider::SetChannel(UINT emptyBitmapId, UINT filledBitmapId) {
-    empty_.Load(Module(), emptyBitmapId);
-    filled_.Load(Module(), filledBitmapId);
+    empty_.Load(emptyBitmapId);
+    filled_.Load(filledBitmapId);
     if (filled_.Loaded())
         SetWindowPos(m_hWnd, nullptr, 0, 0, filled_.Width(), filled_.Height(),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -126,7 +140,7 @@ void SkinSlider::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
     GetWindowRect(thumb_->GetSafeHwnd(), &thumb);
     MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&thumb), 2);
     if (PtInRect(&thumb, point)) return;
-    MSG msg{m_hWnd, message, wParam, lParam, GetMessageTime(), {}};
+    MSG msg{m_hWnd, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
     GetCursorPos(&msg.pt);
     SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
@@ -143,9 +157,8 @@ LRESULT SkinSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 1;
         case WM_MOUSEMOVE:
             if (ReadyToPaint()) {
-                HDC dc = GetDC(m_hWnd);
-                DrawChannel(dc, ThumbPlacement(), true);
-                ReleaseDC(m_hWnd, dc);
+                WindowDC dc(m_hWnd);
+                DrawChannel(dc.Get(), ThumbPlacement(), true);
                 UpdateTooltipText();
             }
             break;
@@ -156,6 +169,17 @@ LRESULT SkinSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_MOUSEWHEEL:
             return 0;
+        case WM_KEYDOWN: {
+            const LRESULT result = Default(message, wParam, lParam);
+            UpdateTooltipText();
+            return result;
+        }
+        case WM_NOTIFY:
+            if (reinterpret_cast<const NMHDR*>(lParam)->code == TTN_SHOW && ReadyToPaint()) {
+                PlaceTooltip();
+                return TRUE;
+            }
+            break;
         case TBM_SETPOS: {
             const LRESULT result = Default(message, wParam, lParam);
             UpdateTooltipText();

@@ -42,8 +42,9 @@ class SkinSlider : public CSliderCtrl {
     // The thumb's tool sees the thumb's mouse messages itself; the slider relays its own.
     void AddTool(HWND tool, bool subclass);
     void RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam);
+    // Above the thumb, clear of the end labels below the slider.
+    void PlaceTooltip() const;
     void DestroyTooltip();
-    HINSTANCE Module() const;
 
     std::unique_ptr<SliderThumb> thumb_;
     ImageStrip filled_;

@@ -22,4 +22,8 @@ ChannelSplit SplitChannel(const Box& client, const Box& thumb, bool vertical, bo
     return {{client.left, client.top, edge, client.bottom}, {edge, client.top, client.right, client.bottom}};
 }
 
+Spot TooltipCorner(const Box& thumbOnScreen, int tipWidth, int tipHeight) {
+    return {thumbOnScreen.left + (thumbOnScreen.Width() - tipWidth) / 2, thumbOnScreen.top - tipHeight - kTooltipGap};
+}
+
 }  // namespace pzui

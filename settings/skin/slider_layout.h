@@ -20,4 +20,10 @@ struct ChannelSplit {
 // while the pointer moves over the slider.
 ChannelSplit SplitChannel(const Box& client, const Box& thumb, bool vertical, bool endAtNearEdge);
 
+constexpr int kTooltipGap = 2;
+
+// The top-left corner of the position tooltip (screen coordinates): centred over the thumb and just above
+// it, so that it covers neither the thumb nor the end labels below the slider.
+Spot TooltipCorner(const Box& thumbOnScreen, int tipWidth, int tipHeight);
+
 }  // namespace pzui

@@ -5,52 +5,17 @@
 namespace pzui {
 namespace {
 
-const wchar_t kThumbClass[] = L"PzSliderThumb";
+const CWidgetWindow::WindowClass kThumbClass{L"PzSliderThumb", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                             static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))};
 constexpr DWORD kHoverTimeMs = 1;
 
-void RegisterThumbClass(HINSTANCE module, WNDPROC proc) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = module;
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    wc.lpszClassName = kThumbClass;
-    RegisterClassExW(&wc);  // fails harmlessly when the class exists
-}
-
 }  // namespace
-
-SliderThumb::~SliderThumb() {
-    if (m_hWnd != nullptr) ::DestroyWindow(m_hWnd);
-}
 
 bool SliderThumb::Create(HWND slider, std::unique_ptr<ImageStrip> strip) {
     if (m_hWnd != nullptr || strip == nullptr) return false;
     strip_ = std::move(strip);
-    HINSTANCE module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(slider, GWLP_HINSTANCE));
-    RegisterThumbClass(module, &SliderThumb::ThumbProc);
-    HWND window =
-        CreateWindowExW(0, kThumbClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, slider, nullptr, module, this);
-    if (window == nullptr) return false;
-    SetWindowPos(window, nullptr, 0, 0, strip_->FrameWidth(), strip_->FrameHeight(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return true;
-}
-
-LRESULT CALLBACK SliderThumb::ThumbProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* thumb = static_cast<SliderThumb*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        thumb->BindHandle(window);
-    }
-    auto* thumb = static_cast<SliderThumb*>(FromHandle(window));
-    if (thumb == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        thumb->UnbindHandle();
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return thumb->WindowProc(message, wParam, lParam);
+    return CreateWidget(kThumbClass, slider, WS_CHILD | WS_VISIBLE,
+                        {0, 0, strip_->FrameWidth(), strip_->FrameHeight()});
 }
 
 void SliderThumb::ShowFrame(int frame) {

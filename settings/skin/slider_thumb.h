@@ -7,15 +7,14 @@
 #include <memory>
 
 #include "image_strip.h"
-#include "wnd.h"
+#include "widget_window.h"
 
 namespace pzui {
 
-class SliderThumb : public CWnd {
+class SliderThumb : public CWidgetWindow {
   public:
     // Creates the thumb window in `slider`, sized to one frame of `strip`.
     bool Create(HWND slider, std::unique_ptr<ImageStrip> strip);
-    ~SliderThumb() override;
 
     void SetForwardToParent(bool forward) { forward_ = forward; }
     int Frame() const { return frame_; }
@@ -25,7 +24,6 @@ class SliderThumb : public CWnd {
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    static LRESULT CALLBACK ThumbProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void ShowFrame(int frame);
     void Forward(UINT message, WPARAM keys, LPARAM point);
     void OnButtonDown();

@@ -89,6 +89,82 @@ TEST(SettingsFileImage, ALongerFileRestoresTheSameAsTheWholeImage) {
     EXPECT_EQ(loaded.Unused40[0], 0);
 }
 
+// One field of a whole image out of its range: the record keeps its own value for that field (or group).
+struct OutOfRange {
+    const char* field;
+    void (*spoil)(ControlPanelBlock&);
+    bool (*kept)(const SettingsRecord& loaded, const SettingsRecord& before);
+};
+
+class SettingsFieldRange : public ::testing::TestWithParam<OutOfRange> {};
+
+TEST_P(SettingsFieldRange, AFieldOutOfItsRangeLoadsAsTheDefault) {
+    ControlPanelBlock block = FilledBlock();
+    GetParam().spoil(block);
+    const auto image = Encode(block);
+    SettingsRecord before = Blank();
+    SettingsRecord loaded = Blank();
+    ASSERT_TRUE(pz::LoadSettingsFile(image.data(), image.size(), loaded));
+    EXPECT_TRUE(GetParam().kept(loaded, before)) << GetParam().field;
+    // The other fields still come from the file.
+    EXPECT_EQ(loaded.Reserved10, 3) << GetParam().field;
+}
+
+const OutOfRange kOutOfRange[] = {
+    {"ShowTrayIcon 63046", [](ControlPanelBlock& b) { b.Record.ShowTrayIcon = 63046; },
+     [](const SettingsRecord& l, const SettingsRecord&) { return l.ShowTrayIcon == 0 && l.DisableRightKey == 1; }},
+    {"ShowTrayIcon 2", [](ControlPanelBlock& b) { b.Record.ShowTrayIcon = 2; },
+     [](const SettingsRecord& l, const SettingsRecord&) { return l.ShowTrayIcon == 0; }},
+    {"DisableRightKey 1009", [](ControlPanelBlock& b) { b.Record.DisableRightKey = 1009; },
+     [](const SettingsRecord& l, const SettingsRecord&) { return l.DisableRightKey == 0 && l.ShowTrayIcon == 1; }},
+    {"PressureLevel 201", [](ControlPanelBlock& b) { b.Record.PressureLevel = 201; },
+     [](const SettingsRecord& l, const SettingsRecord&) { return l.PressureLevel == 100; }},
+    {"AreaBottom past the tablet", [](ControlPanelBlock& b) { b.Record.AreaBottom = 9000; },
+     [](const SettingsRecord& l, const SettingsRecord&) { return l.AreaBottom == 7422 && l.AreaRight == 10206; }},
+    {"screen outside the desktop", [](ControlPanelBlock& b) { b.Record.ScreenLeft = -5000; },
+     [](const SettingsRecord& l, const SettingsRecord& o) {
+         return l.ScreenLeft == o.ScreenLeft && l.DesktopRight == 0;
+     }},
+    {"selected monitor past the count", [](ControlPanelBlock& b) { b.Record.Mapping.SelectedMonitor = 3; },
+     [](const SettingsRecord& l, const SettingsRecord& o) {
+         return std::memcmp(&l.Mapping, &o.Mapping, sizeof l.Mapping) == 0;
+     }},
+    {"area mode 7", [](ControlPanelBlock& b) { b.Record.Mapping.AreaMode = 7; },
+     [](const SettingsRecord& l, const SettingsRecord& o) {
+         return std::memcmp(&l.Mapping, &o.Mapping, sizeof l.Mapping) == 0;
+     }},
+    {"tablet area past the tablet", [](ControlPanelBlock& b) { b.Record.Mapping.TabletAreaX2 = 20000; },
+     [](const SettingsRecord& l, const SettingsRecord& o) {
+         return std::memcmp(&l.Mapping, &o.Mapping, sizeof l.Mapping) == 0;
+     }},
+    {"screen area beyond 65535", [](ControlPanelBlock& b) { b.Record.Mapping.ScreenArea[2] = 70000; },
+     [](const SettingsRecord& l, const SettingsRecord& o) {
+         return std::memcmp(&l.Mapping, &o.Mapping, sizeof l.Mapping) == 0;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, SettingsFieldRange, ::testing::ValuesIn(kOutOfRange));
+
+TEST(SettingsFileImage, ARandomFileNeverPutsAFieldOutOfItsRange) {
+    uint32_t seed = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<uint8_t> bytes(136);
+        for (uint8_t& byte : bytes) {
+            seed = seed * 1103515245u + 12345u;
+            byte = static_cast<uint8_t>(seed >> 16);
+        }
+        SettingsRecord loaded = Blank();
+        pz::LoadSettingsFile(bytes.data(), bytes.size(), loaded);
+        ASSERT_LE(loaded.ShowTrayIcon, 1) << round;
+        ASSERT_LE(loaded.DisableRightKey, 1) << round;
+        ASSERT_LE(loaded.PressureLevel, 200) << round;
+        ASSERT_LT(loaded.AreaLeft, loaded.AreaRight) << round;
+        ASSERT_LE(loaded.AreaRight, 10206) << round;
+        ASSERT_LE(loaded.AreaBottom, 7422) << round;
+        ASSERT_TRUE(pz::MappingWithinRange(loaded.Mapping)) << round;
+    }
+}
+
 class PartialSettingsFile : public ::testing::TestWithParam<size_t> {};
 
 // Anything shorter than the whole image loads exactly as the 16-byte file does.

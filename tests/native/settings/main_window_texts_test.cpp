@@ -2,38 +2,86 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "main_window_ids.h"
 
 namespace pzui {
 namespace {
 
-const char* ChineseCaptionOf(int id) {
-    for (size_t i = 0; i < kChineseCaptionCount; ++i)
-        if (kChineseCaptions[i].controlId == id) return kChineseCaptions[i].text;
-    return nullptr;
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-TEST(ChineseCaptions, EveryControlOnceAndNotTheLevelLabel) {
+// The main window's template as the resource script has it: control id -> caption.
+std::map<int, std::string> TemplateCaptions() {
+    std::map<std::string, int> ids;
+    const std::string header = ReadFile(PZ_SOURCE_DIR "/settings/rules/main_window_ids.h");
+    const std::regex define(R"(#define\s+(IDC_\w+)\s+(\d+))");
+    for (std::sregex_iterator it(header.begin(), header.end(), define), end; it != end; ++it)
+        ids[(*it)[1]] = std::stoi((*it)[2]);
+    std::map<int, std::string> captions;
+    const std::string script = ReadFile(PZ_SOURCE_DIR "/settings/program/PzTablet.rc");
+    const std::regex control(
+        R"re(^\s*(?:PUSHBUTTON|DEFPUSHBUTTON|LTEXT|AUTOCHECKBOX|CONTROL)\s+"([^"]*)",\s*(IDC_\w+))re");
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (!std::regex_search(line, match, control)) continue;
+        EXPECT_EQ(ids.count(match[2]), 1u) << match[2];
+        if (!match[1].str().empty()) captions[ids[match[2]]] = match[1];
+    }
+    return captions;
+}
+
+TEST(MainWindowCaptions, EveryCaptionOfTheTemplateInAllThreeLanguages) {
+    const std::map<int, std::string> captions = TemplateCaptions();
+    ASSERT_GE(captions.size(), 18u) << "the template was read";
+    for (const auto& [id, english] : captions) {
+        if (id == IDC_SENSITIVITY_LABEL) continue;  // carries the level: SensitivityLabel
+        const PageCaption* row = FindCaption(kMainWindowCaptions, kMainWindowCaptionCount, id);
+        ASSERT_NE(row, nullptr) << "control " << id << " \"" << english << "\"";
+        EXPECT_EQ(row->english, english) << id;
+        EXPECT_STRNE(row->simplified, "") << id;
+        EXPECT_STRNE(row->traditional, "") << id;
+    }
     std::set<int> ids;
-    for (size_t i = 0; i < kChineseCaptionCount; ++i) EXPECT_TRUE(ids.insert(kChineseCaptions[i].controlId).second);
-    EXPECT_EQ(ids.size(), 17u);
-    EXPECT_EQ(ids.count(IDC_SENSITIVITY_LABEL), 0u);
+    for (size_t i = 0; i < kMainWindowCaptionCount; ++i) {
+        EXPECT_TRUE(ids.insert(kMainWindowCaptions[i].controlId).second)
+            << "twice: " << kMainWindowCaptions[i].controlId;
+        EXPECT_EQ(captions.count(kMainWindowCaptions[i].controlId), 1u) << "not in the template";
+    }
 }
 
-TEST(ChineseCaptions, AFewOfThem) {
-    EXPECT_STREQ(ChineseCaptionOf(IDC_NAV_PEN), " 常规设置");
-    EXPECT_STREQ(ChineseCaptionOf(IDC_SAVE), "保存");
-    EXPECT_STREQ(ChineseCaptionOf(IDC_CANCEL), "取消");
-    EXPECT_STREQ(ChineseCaptionOf(IDC_SHOW_TRAY_ICON), "在任务栏显示设置图标");
-    EXPECT_STREQ(ChineseCaptionOf(IDC_PRESSURE_DEFAULT), "默认值");
+TEST(MainWindowCaptions, TheTextsOfEachLanguage) {
+    const PageCaption* pen = FindCaption(kMainWindowCaptions, kMainWindowCaptionCount, IDC_NAV_PEN);
+    ASSERT_NE(pen, nullptr);
+    EXPECT_STREQ(CaptionText(*pen, UiLanguage::kEnglish), "Pen Setting");
+    EXPECT_STREQ(CaptionText(*pen, UiLanguage::kSimplifiedChinese), " 常规设置");
+    EXPECT_STREQ(CaptionText(*pen, UiLanguage::kTraditionalChinese), " 常規設定");
+    const struct {
+        int id;
+        const char* simplified;
+    } chinese[] = {{IDC_SAVE, "保存"},
+                   {IDC_CANCEL, "取消"},
+                   {IDC_SHOW_TRAY_ICON, "在任务栏显示设置图标"},
+                   {IDC_PRESSURE_DEFAULT, "默认值"}};
+    for (const auto& c : chinese)
+        EXPECT_STREQ(FindCaption(kMainWindowCaptions, kMainWindowCaptionCount, c.id)->simplified, c.simplified);
 }
 
-TEST(SensitivityLabel, CarriesTheLevelInEitherLanguage) {
+TEST(SensitivityLabel, CarriesTheLevelInEachLanguage) {
     EXPECT_EQ(SensitivityLabel(UiLanguage::kEnglish, 48), "Nib Pressure Sensitivity: 48");
     EXPECT_EQ(SensitivityLabel(UiLanguage::kSimplifiedChinese, 200), "压力感应度: 200");
-    EXPECT_EQ(SensitivityLabel(UiLanguage::kTraditionalChinese, 0), "Nib Pressure Sensitivity: 0");
+    EXPECT_EQ(SensitivityLabel(UiLanguage::kTraditionalChinese, 0), "壓力感應度: 0");
 }
 
 }  // namespace

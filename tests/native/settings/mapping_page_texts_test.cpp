@@ -33,15 +33,16 @@ TEST(MappingPageTexts, DisplayList) {
 }
 
 TEST(MappingPageTexts, ChineseCaptions) {
-    ASSERT_EQ(kMappingChineseCaptionCount, 5u);
+    ASSERT_EQ(kMappingPageCaptionCount, 5u);
     const std::pair<int, std::string> expected[] = {{IDC_SELECT_MONITOR, "选择屏幕"},
                                                     {IDC_PART_OF_MONITOR, "部分屏幕"},
                                                     {IDC_MANUAL_SETTING, "手工调整"},
                                                     {IDC_AUTO_SETTING, "自动调整"},
                                                     {IDC_ALL_TABLET, "默认值"}};
-    for (size_t i = 0; i < kMappingChineseCaptionCount; ++i) {
-        EXPECT_EQ(kMappingChineseCaptions[i].controlId, expected[i].first);
-        EXPECT_EQ(kMappingChineseCaptions[i].text, expected[i].second);
+    for (size_t i = 0; i < kMappingPageCaptionCount; ++i) {
+        EXPECT_EQ(kMappingPageCaptions[i].controlId, expected[i].first);
+        EXPECT_EQ(kMappingPageCaptions[i].simplified, expected[i].second);
+        EXPECT_STRNE(kMappingPageCaptions[i].traditional, "");
     }
 }
 

@@ -28,12 +28,21 @@ INSTANTIATE_TEST_SUITE_P(Times, ClickSlider,
                          ::testing::Values(ClickCase{500, 400}, ClickCase{900, 0}, ClickCase{1500, 0},
                                            ClickCase{0, 900}, ClickCase{200, 700}));
 
-TEST(DoubleClickTimeAt, IsTheInverseOfThePosition) {
-    for (int position = 0; position <= kClickSliderMax; ++position)
+TEST(DoubleClickTimeAt, IsTheInverseOfThePositionDownToTheFastestTime) {
+    const int fastest = kClickSliderMax - static_cast<int>(kFastestDoubleClickMs);
+    for (int position = 0; position <= fastest; ++position)
         EXPECT_EQ(ClickSliderPosition(DoubleClickTimeAt(position)), position);
     EXPECT_EQ(DoubleClickTimeAt(0), 900u) << "a time above 900 ms sits at 0; releasing there sets 900 ms";
     EXPECT_EQ(DoubleClickTimeAt(-10), 900u);
-    EXPECT_EQ(DoubleClickTimeAt(5000), 0u);
+}
+
+TEST(DoubleClickTimeAt, NeverBelowTheFastestTheSystemOffers) {
+    for (int position = -10; position <= kClickSliderMax + 10; ++position)
+        EXPECT_GE(DoubleClickTimeAt(position), 200u) << position;
+    EXPECT_EQ(DoubleClickTimeAt(700), 200u);
+    EXPECT_EQ(DoubleClickTimeAt(851), 200u) << "1..49 ms would defeat anyone's double click";
+    EXPECT_EQ(DoubleClickTimeAt(kClickSliderMax), 200u) << "0 would be read as the slow 500 ms";
+    EXPECT_EQ(DoubleClickTimeAt(5000), 200u);
 }
 
 }  // namespace

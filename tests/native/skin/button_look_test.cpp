@@ -7,6 +7,37 @@
 namespace pzui {
 namespace {
 
+// Every type of the system's BS_ styles (BS_PUSHBUTTON 0 ... BS_DEFCOMMANDLINK 15).
+TEST(ButtonKindOfStyle, EveryButtonTypeOfTheSystem) {
+    const ButtonKind kinds[16] = {
+        ButtonKind::kPush,         // BS_PUSHBUTTON
+        ButtonKind::kDefaultPush,  // BS_DEFPUSHBUTTON
+        ButtonKind::kCheckBox,     // BS_CHECKBOX
+        ButtonKind::kCheckBox,     // BS_AUTOCHECKBOX
+        ButtonKind::kRadio,        // BS_RADIOBUTTON
+        ButtonKind::kCheckBox,     // BS_3STATE
+        ButtonKind::kCheckBox,     // BS_AUTO3STATE
+        ButtonKind::kPush,         // BS_GROUPBOX
+        ButtonKind::kPush,         // BS_USERBUTTON
+        ButtonKind::kRadio,        // BS_AUTORADIOBUTTON
+        ButtonKind::kPush,         // BS_PUSHBOX
+        ButtonKind::kPush,         // BS_OWNERDRAW
+        ButtonKind::kPush,         // BS_SPLITBUTTON
+        ButtonKind::kDefaultPush,  // BS_DEFSPLITBUTTON
+        ButtonKind::kPush,         // BS_COMMANDLINK
+        ButtonKind::kDefaultPush,  // BS_DEFCOMMANDLINK
+    };
+    for (unsigned type = 0; type < 16; ++type) {
+        EXPECT_EQ(ButtonKindOfStyle(type), kinds[type]) << "type " << type;
+        // Window styles and the other button style bits around the type change nothing.
+        EXPECT_EQ(ButtonKindOfStyle(0x50010000UL | 0x0F00 | type), kinds[type]) << "type " << type;
+    }
+    EXPECT_TRUE(KeepsCheckedState(ButtonKind::kCheckBox));
+    EXPECT_TRUE(KeepsCheckedState(ButtonKind::kRadio));
+    EXPECT_FALSE(KeepsCheckedState(ButtonKind::kPush));
+    EXPECT_FALSE(KeepsCheckedState(ButtonKind::kDefaultPush));
+}
+
 ButtonState Flat() {
     return ButtonState{};
 }

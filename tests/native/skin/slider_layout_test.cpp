@@ -19,6 +19,14 @@ TEST(ThumbPlacement, VerticalThumbHangsFromTheLeftMargin) {
     EXPECT_EQ(PlaceThumb({4, 50, 26, 60}, 22, 12, true), (Box{3, 51, 25, 63}));
 }
 
+TEST(TooltipCorner, SitsCentredJustAboveTheThumbClearOfTheLabelsBelow) {
+    const Box thumb{300, 200, 312, 222};
+    const Spot corner = TooltipCorner(thumb, 30, 18);
+    EXPECT_EQ(corner.x, 291);
+    EXPECT_EQ(corner.y + 18 + kTooltipGap, thumb.top);
+    EXPECT_LT(corner.y + 18, thumb.top);  // never over the thumb, so never over what lies below it
+}
+
 TEST(ChannelSplit, FilledPartEndsAtTheThumbsFarEdge) {
     const ChannelSplit split = SplitChannel({0, 0, 281, 30}, {100, 3, 112, 25}, false, false);
     EXPECT_EQ(split.filled, (Box{0, 0, 112, 30}));

@@ -145,7 +145,7 @@ LRESULT CALLBACK NotifyWindow::Procedure(HWND window, UINT message, WPARAM wPara
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto* self = reinterpret_cast<NotifyWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (self != nullptr && message == pz::kMsgKeyNotify) {
+    if (self != nullptr && message == pz::kMsgKeyServiceToHostKey) {
         self->received_.push_back(lParam);
         return 0;
     }

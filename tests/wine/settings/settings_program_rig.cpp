@@ -87,8 +87,9 @@ bool Painted(HWND window) {
     return unpainted == 0;
 }
 
-SettingsProgram::SettingsProgram(const std::string& folder, const std::vector<std::string>& environment) {
-    std::string line = "\"" + folder + "\\PzTablet.exe\"";
+SettingsProgram::SettingsProgram(const std::string& folder, const std::vector<std::string>& environment,
+                                 const std::string& program) {
+    std::string line = "\"" + folder + "\\" + program + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

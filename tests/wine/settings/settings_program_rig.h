@@ -21,10 +21,12 @@ namespace settingstest {
 // The folder PzTablet.exe runs from; without Wintab32.dll when `withWintab` is false.
 std::string PrepareProgramFolder(bool withWintab);
 
-// PzTablet.exe started with `environment` added ("NAME=value" entries).
+// PzTablet.exe (or another `program` of the folder whose window is captioned "Pz Tablet") started with
+// `environment` added ("NAME=value" entries).
 class SettingsProgram {
   public:
-    explicit SettingsProgram(const std::string& folder, const std::vector<std::string>& environment = {});
+    explicit SettingsProgram(const std::string& folder, const std::vector<std::string>& environment = {},
+                             const std::string& program = "PzTablet.exe");
     ~SettingsProgram();
     SettingsProgram(const SettingsProgram&) = delete;
     SettingsProgram& operator=(const SettingsProgram&) = delete;

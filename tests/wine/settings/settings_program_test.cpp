@@ -268,6 +268,102 @@ TEST_F(SettingsProgramTest, PenPageControlsWriteTheLiveBlock) {
         << SystemDoubleClickTime() << " for position " << position;
 }
 
+TEST_F(SettingsProgramTest, KeyboardChangesOfASliderReachTheLabelAndTheSetting) {
+    StartService();
+    StartProgram();
+    HWND pressure = program_->Item(IDC_PRESSURE_SLIDER);
+    // A click on the thumb without a move gives the slider the keyboard and leaves its position.
+    ClickAt(CentreOf(GetWindow(pressure, GW_CHILD)));
+    ASSERT_TRUE(Eventually([&] { return GetForegroundWindow() == program_->Window(); }, 3000));
+    Sleep(300);
+    ASSERT_EQ(SliderPosition(pressure), 100);
+
+    uikit::PressKey(VK_PRIOR);
+    EXPECT_TRUE(Eventually([&] { return SliderPosition(pressure) != 100; }, 3000)) << "Page Up moved nothing";
+    const int paged = SliderPosition(pressure);
+    EXPECT_TRUE(Eventually([&] { return Record().PressureLevel == paged; }, 3000)) << Record().PressureLevel;
+    EXPECT_EQ(program_->Text(IDC_SENSITIVITY_LABEL), L"Nib Pressure Sensitivity: " + std::to_wstring(paged));
+
+    uikit::PressKey(VK_NEXT);
+    EXPECT_TRUE(Eventually([&] { return SliderPosition(pressure) != paged; }, 3000)) << "Page Down moved nothing";
+    EXPECT_TRUE(Eventually([&] { return Record().PressureLevel == SliderPosition(pressure); }, 3000));
+}
+
+TEST_F(SettingsProgramTest, TheFastEndSetsTheFastestUsableTimeAndCancelPutsBackTheOneFound) {
+    SetDoubleClickTime(450);
+    ASSERT_TRUE(Eventually([] { return SystemDoubleClickTime() == 450; }, 3000));
+    StartService();
+    StartProgram();
+    HWND click = program_->Item(IDC_CLICK_SLIDER);
+    EXPECT_EQ(SliderPosition(click), 450);
+    DragThumb(click, 400);
+    EXPECT_EQ(SliderPosition(click), 900);
+    EXPECT_TRUE(Eventually([] { return SystemDoubleClickTime() == 200; }, 3000)) << SystemDoubleClickTime();
+
+    program_->Click(IDC_CANCEL);
+    EXPECT_NE(program_->WaitForExit(5000), static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_TRUE(Eventually([] { return SystemDoubleClickTime() == 450; }, 3000)) << SystemDoubleClickTime();
+}
+
+TEST_F(SettingsProgramTest, TheThumbStaysDrawnUnderARestingPointerWithItsTooltipClearOfTheLabels) {
+    StartService();
+    StartProgram();
+    for (int slider : {IDC_PRESSURE_SLIDER, IDC_CLICK_SLIDER}) {
+        HWND thumb = GetWindow(program_->Item(slider), GW_CHILD);
+        ASSERT_NE(thumb, nullptr);
+        RECT place;
+        GetWindowRect(thumb, &place);
+        auto whiteOfThumb = [&] { return CaptureScreen(place).Count(RGB(255, 255, 255), 12); };
+        const int atRest = whiteOfThumb();
+        ASSERT_GT(atRest, 60) << "the thumb's white face";
+
+        PointerAt(Centre(place));
+        Sleep(150);
+        PointerAt({Centre(place).x, Centre(place).y + 1});
+        HWND tip = nullptr;
+        EXPECT_TRUE(Eventually(
+            [&] {
+                tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
+                for (; tip != nullptr && !IsWindowVisible(tip);
+                     tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
+                }
+                return tip != nullptr;
+            },
+            3000))
+            << "the position's tooltip";
+        Sleep(300);
+        EXPECT_GE(whiteOfThumb() * 10, atRest * 9) << "the channel was drawn over the resting thumb";
+
+        RECT tipPlace{};
+        if (tip != nullptr) GetWindowRect(tip, &tipPlace);
+        for (int label : {IDC_FIRM_LABEL, IDC_FAST_LABEL, IDC_SOFT_LABEL, IDC_SLOW_LABEL}) {
+            RECT labelPlace;
+            GetWindowRect(program_->Item(label), &labelPlace);
+            RECT overlap;
+            EXPECT_FALSE(IntersectRect(&overlap, &tipPlace, &labelPlace)) << "the tooltip covers label " << label;
+        }
+        PointerAt({1, 1});
+        Eventually([&] { return tip == nullptr || !IsWindowVisible(tip); }, 3000);
+    }
+}
+
+TEST_F(SettingsProgramTest, TheTiltDialFollowsTheTabletTheServiceDescribes) {
+    StartService(kTiltTablet, 10);
+    // Started before the service has described the tablet: no dial yet.
+    Record().HasTilt = 0;
+    StartProgram();
+    HWND area = program_->Item(IDC_TEST_AREA);
+    auto dial = [&] { return FindWindowExW(area, nullptr, L"PzWTClock", nullptr); };
+    EXPECT_EQ(dial(), nullptr);
+    Record().HasTilt = 1;
+    EXPECT_TRUE(Eventually([&] { return dial() != nullptr && IsWindowVisible(dial()); }, 4000))
+        << "the dial did not come when the tablet was described";
+    // Another tablet, without tilt, swapped in while the program is open.
+    Record().HasTilt = 0;
+    EXPECT_TRUE(Eventually([&] { return dial() == nullptr; }, 4000));
+    Record().HasTilt = 1;
+}
+
 TEST_F(SettingsProgramTest, DisableRightKeyStopsTheSideButtonsRightClicks) {
     simtest::MouseRecorder recorder;
     StartService();

@@ -17,7 +17,7 @@ std::string LogPath() {
 }
 
 LRESULT CALLBACK TrayWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == pz::kMsgTrayIcon) {
+    if (message == pz::kMsgSettingsToTrayIcon) {
         if (FILE* log = std::fopen(LogPath().c_str(), "a"); log != nullptr) {
             std::fprintf(log, "%u\n", static_cast<unsigned>(wParam));
             std::fclose(log);

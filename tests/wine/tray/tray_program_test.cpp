@@ -96,7 +96,7 @@ class TrayProgramTest : public ::testing::Test {
             uikit::ClickAt(at);
             uikit::ClickAt(at);
         } else {
-            PostMessageW(window, pz::kMsgTrayCallback, kTrayIconId, WM_LBUTTONDBLCLK);
+            PostMessageW(window, pz::kMsgShellToTrayIcon, kTrayIconId, WM_LBUTTONDBLCLK);
         }
         HWND menu = nullptr;
         uikit::PumpUntil([&] { return (menu = OpenMenu()) != nullptr; }, 3000);
@@ -120,12 +120,12 @@ TEST_F(TrayProgramTest, TheIconFollowsTheTabletAndTheShowFlag) {
     tablet_->Plug();
     EXPECT_TRUE(IconPresent(window)) << "plugging it in again restores the icon";
 
-    EXPECT_EQ(SendMessageA(window, pz::kMsgTrayIcon, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(window, pz::kMsgSettingsToTrayIcon, 0, 0), 1);
     EXPECT_FALSE(IconPresent(window)) << "0x8517 with 0 removes the icon";
     tablet_->Unplug();
     tablet_->Plug();
     EXPECT_FALSE(IconPresent(window)) << "with the show flag 0 a plugged tablet brings no icon";
-    EXPECT_EQ(SendMessageA(window, pz::kMsgTrayIcon, 1, 0), 1);
+    EXPECT_EQ(SendMessageA(window, pz::kMsgSettingsToTrayIcon, 1, 0), 1);
     EXPECT_TRUE(IconPresent(window)) << "0x8517 with 1 adds the icon";
 }
 
@@ -139,7 +139,7 @@ TEST_F(TrayProgramTest, WithoutTheSettingsBlockTheShowFlagIsZero) {
     tablet.Unplug();
     tablet.Plug();
     EXPECT_FALSE(IconPresent(window));
-    EXPECT_EQ(SendMessageA(window, pz::kMsgTrayIcon, 1, 0), 1);
+    EXPECT_EQ(SendMessageA(window, pz::kMsgSettingsToTrayIcon, 1, 0), 1);
     EXPECT_TRUE(IconPresent(window)) << "the settings program can still switch the icon on";
 }
 
@@ -162,7 +162,7 @@ TEST_P(ProbeLibrary, DecidesWhetherATabletBringsTheIcon) {
     tablet.Unplug();
     tablet.Plug();
     EXPECT_EQ(IconPresent(window), c.iconWithTablet) << c.what << ", after a plug";
-    EXPECT_EQ(SendMessageA(window, pz::kMsgTrayIcon, 1, 0), 1);
+    EXPECT_EQ(SendMessageA(window, pz::kMsgSettingsToTrayIcon, 1, 0), 1);
     EXPECT_TRUE(IconPresent(window)) << c.what << ": the settings program can always switch the icon on";
 }
 
@@ -266,7 +266,7 @@ TEST_F(TrayProgramTest, TheIconComesBackWhenTheTaskbarIsCreatedAgain) {
     SendMessageW(window, taskbarCreated, 0, 0);
     EXPECT_TRUE(IconPresent(window));
 
-    SendMessageA(window, pz::kMsgTrayIcon, 0, 0);
+    SendMessageA(window, pz::kMsgSettingsToTrayIcon, 0, 0);
     SendMessageW(window, taskbarCreated, 0, 0);
     EXPECT_FALSE(IconPresent(window)) << "an icon the user switched off stays off";
 }

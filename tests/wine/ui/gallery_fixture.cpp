@@ -10,6 +10,9 @@ void GalleryTest::SetUp() {
 void GalleryTest::TearDown() {
     windows_.reset();
     uikit::Pump();
+    EXPECT_FALSE(uikit::QuitRequested()) << "a window asked the test's message loop to end";
+    EXPECT_EQ(CDialog::WindowsOutlivingObjects(), 0) << "a dialog object was deleted before its window";
+    uikit::ForgetQuitRequests();
 }
 
 void GalleryTest::Raise(HWND window) {

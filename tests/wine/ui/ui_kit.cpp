@@ -6,6 +6,8 @@
 namespace uikit {
 namespace {
 
+std::vector<int> g_quitRequests;
+
 void SendMouse(DWORD flags, LONG dx = 0, LONG dy = 0, DWORD data = 0) {
     INPUT input{};
     input.type = INPUT_MOUSE;
@@ -72,7 +74,13 @@ void Pump(DWORD milliseconds) {
     do {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;  // a widget's own quit request is not the test's
+            if (msg.message == WM_QUIT) {
+                // Nothing a test drives may end its thread's loop: the request is kept for QuitRequested
+                // and posted again, so that the next loop of the thread ends as the request meant.
+                g_quitRequests.push_back(static_cast<int>(msg.wParam));
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                return;
+            }
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
@@ -80,11 +88,23 @@ void Pump(DWORD milliseconds) {
     } while (GetTickCount() - start < milliseconds);
 }
 
+bool QuitRequested() {
+    return !g_quitRequests.empty();
+}
+
+void ForgetQuitRequests() {
+    g_quitRequests.clear();
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     for (;;) {
         Pump();
         if (done()) return true;
+        if (QuitRequested()) return false;
         if (GetTickCount() - start >= timeoutMs) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
@@ -147,6 +167,17 @@ void TypeKeys(const std::wstring& text) {
         }
         SendInput(2, keys, sizeof(INPUT));
     }
+    Pump(30);
+}
+
+void PressKey(WORD virtualKey) {
+    INPUT keys[2]{};
+    for (int i = 0; i < 2; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = virtualKey;
+        keys[i].ki.dwFlags = i == 1 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(2, keys, sizeof(INPUT));
     Pump(30);
 }
 

@@ -19,9 +19,14 @@ HWND Control(HWND dialog, int id);
 POINT ScreenCentre(HWND window);
 POINT ToScreen(HWND window, int x, int y);
 
-// ---- waiting: messages of this thread are served meanwhile
+// ---- waiting: messages of this thread are served meanwhile. A WM_QUIT ends the waiting at once: it is
+// remembered (QuitRequested) and posted again for the thread's own loop.
 void Pump(DWORD milliseconds = 0);
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 3000);
+// Whether a WM_QUIT reached a Pump of this thread; a test checks that nothing it drove asked to quit.
+bool QuitRequested();
+// Forgets the requests and takes a posted WM_QUIT off the queue (a test that asked for one itself).
+void ForgetQuitRequests();
 
 // ---- input through messages
 void ClickByMessage(HWND button);
@@ -34,6 +39,8 @@ void ReleaseLeft();
 void ClickAt(POINT screen);
 void Wheel(int delta);
 void TypeKeys(const std::wstring& text);
+// One key pressed and released (VK_PRIOR, VK_LEFT, ...).
+void PressKey(WORD virtualKey);
 
 // ---- reading
 std::wstring Text(HWND window);

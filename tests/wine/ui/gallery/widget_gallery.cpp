@@ -1,10 +1,10 @@
 #include "widget_gallery.h"
 
-#include <cstdio>
+#include <iterator>
 
+#include "apply_captions.h"
 #include "artwork_ids.h"
-#include "pressure_curve_widget.h"
-#include "tilt_indicator.h"
+#include "main_window_texts.h"
 #include "wide_text.h"
 
 namespace gallery {
@@ -17,29 +17,9 @@ constexpr int kCurveX = 180;
 constexpr int kCurveY = 28;
 constexpr int kDefaultLevel = 48;
 
-struct Caption {
-    int id;
-    const char* chinese;
-};
-constexpr Caption kChineseCaptions[] = {{IDC_NAV_PEN, " 常规设置"},
-                                        {IDC_NAV_MAPPING, "区域调整"},
-                                        {IDC_NAV_KEYS, "按键设置"},
-                                        {IDC_NAV_ABOUT, "关于"},
-                                        {IDC_PROFILE_LABEL, "压力曲线"},
-                                        {IDC_TRY_LABEL, "压力测试区"},
-                                        {IDC_SOFT, "轻柔"},
-                                        {IDC_FIRM, "用力"},
-                                        {IDC_DEFAULT, "默认值"},
-                                        {IDC_CLEAR, "清除"},
-                                        {IDC_DOUBLE_CLICK_LABEL, "笔双击速度"},
-                                        {IDC_SLOW, "慢"},
-                                        {IDC_FAST, "快"},
-                                        {IDC_TRAY_CHECK, "在任务栏显示设置图标"},
-                                        {IDC_RIGHT_KEY_CHECK, "禁止右键"},
-                                        {IDCANCEL, "取消"},
-                                        {IDOK, "保存"},
-                                        {IDC_HELP_LINK, "查看帮助"},
-                                        {IDC_PLAIN_BUTTON, "普通按钮"}};
+// The gallery's own controls; the others share the main window's numbers and take its captions.
+constexpr pzui::PageCaption kGalleryCaptions[] = {{IDC_HELP_LINK, "Help", "查看帮助", "查看說明"},
+                                                  {IDC_PLAIN_BUTTON, "Plain", "普通按钮", "普通按鈕"}};
 
 }  // namespace
 
@@ -57,8 +37,9 @@ BOOL WidgetGallery::OnInitDialog() {
     picture_ =
         reinterpret_cast<HBITMAP>(SendDlgItemMessageW(m_hWnd, IDC_DOUBLE_CLICK_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     SetUpSkin();
-    curve_ = pzui::CreatePressureCurve(m_hWnd, kCurveX, kCurveY);
-    tilt_ = pzui::CreateTiltIndicator(GetDlgItem(m_hWnd, IDC_TEST_AREA), 0, 0);
+    KeepOwnColours({IDC_HELP_LINK});
+    curve_.Create(m_hWnd, kCurveX, kCurveY);
+    tilt_.Create(GetDlgItem(m_hWnd, IDC_TEST_AREA), 0, 0);
     SetUpSliders();
     ShowLevel(kDefaultLevel);
     ApplyLanguage();
@@ -90,16 +71,15 @@ void WidgetGallery::SetUpSliders() {
 }
 
 void WidgetGallery::ShowLevel(int level) {
-    SendMessageW(curve_, pzui::kCurveSetLevel, static_cast<WPARAM>(level), 0);
-    const bool chinese = pzui::SystemInterfaceLanguage() == pzui::UiLanguage::kSimplifiedChinese;
-    char text[64];
-    std::snprintf(text, sizeof(text), chinese ? "压力感应度: %d" : "Nib Pressure Sensitivity: %d", level);
-    pzui::SetDlgItemTextUtf8(m_hWnd, IDC_SENSITIVITY_LABEL, text);
+    curve_.SetLevel(level);
+    pzui::SetCaption(m_hWnd, IDC_SENSITIVITY_LABEL,
+                     pzui::SensitivityLabel(pzui::SystemInterfaceLanguage(), level).c_str());
 }
 
 void WidgetGallery::ApplyLanguage() {
-    if (pzui::SystemInterfaceLanguage() != pzui::UiLanguage::kSimplifiedChinese) return;
-    for (const Caption& caption : kChineseCaptions) pzui::SetDlgItemTextUtf8(m_hWnd, caption.id, caption.chinese);
+    const pzui::UiLanguage language = pzui::SystemInterfaceLanguage();
+    pzui::ApplyCaptions(m_hWnd, pzui::kMainWindowCaptions, pzui::kMainWindowCaptionCount, language);
+    pzui::ApplyCaptions(m_hWnd, kGalleryCaptions, std::size(kGalleryCaptions), language);
 }
 
 void WidgetGallery::OnCancel() {

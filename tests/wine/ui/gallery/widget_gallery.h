@@ -3,10 +3,12 @@
 #pragma once
 
 #include "gallery_ids.h"
+#include "pressure_curve_widget.h"
 #include "shade_button.h"
 #include "skin_button.h"
 #include "skin_dialog.h"
 #include "skin_slider.h"
+#include "tilt_indicator.h"
 
 namespace gallery {
 
@@ -14,8 +16,8 @@ class WidgetGallery : public pzui::SkinDialog {
   public:
     WidgetGallery() : SkinDialog(IDD_WIDGET_GALLERY) {}
 
-    HWND Curve() const { return curve_; }
-    HWND Tilt() const { return tilt_; }
+    HWND Curve() const { return curve_.GetSafeHwnd(); }
+    HWND Tilt() const { return tilt_.GetSafeHwnd(); }
     pzui::SkinSlider& PressureSlider() { return pressure_; }
     pzui::SkinButton& PenButton() { return navigation_[0]; }
     pzui::SkinButton& PlainButton() { return plain_; }
@@ -47,8 +49,8 @@ class WidgetGallery : public pzui::SkinDialog {
     pzui::SkinButton plain_;
     pzui::SkinSlider pressure_;
     pzui::SkinSlider doubleClick_;
-    HWND curve_ = nullptr;
-    HWND tilt_ = nullptr;
+    pzui::PressureCurve curve_;
+    pzui::TiltIndicator tilt_;
     int clicks_[2] = {};  // Pen Setting, Plain
     bool quitOnClose_ = false;
     HBITMAP picture_ = nullptr;
