@@ -1,18 +1,15 @@
 #include "expected_effects.h"
 
+#include "mouse_event_flags.h"
+
 namespace pzbench {
-namespace {
-
-constexpr uint32_t kMouseMove = 0x0001, kLeftDown = 0x0002, kLeftUp = 0x0004, kRightDown = 0x0008;
-
-}  // namespace
 
 PointerAction ActionOfFlags(uint32_t flags) {
-    if (flags & kLeftDown) return PointerAction::LeftDown;
-    if (flags & kLeftUp) return PointerAction::LeftUp;
-    if (flags & kRightDown) return PointerAction::RightDown;
-    if (flags & kMouseMove) return PointerAction::Move;
-    return PointerAction::RightUp;
+    if (flags & pz::kMouseLeftDown) return PointerAction::LeftDown;
+    if (flags & pz::kMouseLeftUp) return PointerAction::LeftUp;
+    if (flags & pz::kMouseRightDown) return PointerAction::RightDown;
+    if (flags & pz::kMouseRightUp) return PointerAction::RightUp;
+    return PointerAction::Move;
 }
 
 ExpectedEffects ExpectEffects(const std::vector<pz::ScriptStep>& steps, const PipelineSetup& setup,
@@ -32,8 +29,13 @@ ExpectedEffects ExpectEffects(const std::vector<pz::ScriptStep>& steps, const Pi
     for (const pzrig::Effect& e : pipeline.Effects()) {
         // An effect later than its report's time: the pipeline paused before it was done.
         if (e.report < written.size() && e.t > written[e.report]) expected.heldByPause[e.report] = true;
-        if (e.kind == pzrig::Effect::Kind::Pointer)
-            expected.pointer.push_back({e.report, ActionOfFlags(e.flags), e.dx, e.dy});
+        if (e.kind == pzrig::Effect::Kind::Pointer) {
+            const PointerAction action = ActionOfFlags(e.flags);
+            // A press or release placed at its sample: the system moves the pointer there first.
+            if (action != PointerAction::Move && (e.flags & pz::kMouseMove))
+                expected.pointer.push_back({e.report, PointerAction::Move, e.dx, e.dy});
+            expected.pointer.push_back({e.report, action, e.dx, e.dy});
+        }
         if (e.kind == pzrig::Effect::Kind::Packet)
             expected.packets.push_back({e.report, e.packet.pkX, e.packet.pkY, e.packet.pkButtons});
     }

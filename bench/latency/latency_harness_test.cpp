@@ -29,15 +29,29 @@ PipelineSetup WholeTabletWithContext() {
 
 class Stroke : public ::testing::TestWithParam<uint32_t> {};
 
-// Pairing is sound only if every report of the stroke in range is a changed sample with one pointer event
-// and its packets, and every move lands on a new pixel of the test desktop.
-TEST_P(Stroke, EveryReportInRangeCausesOneVisiblePointerEventAndItsPackets) {
+// Pairing is sound only if every report of the stroke in range is a changed sample with one move (a press
+// or lift right after it, at the same place) and its packets, and every move lands on a new pixel of the
+// test desktop.
+TEST_P(Stroke, EveryReportInRangeCausesOneVisibleMoveAndItsPackets) {
     const uint32_t reports = 2000;
     const auto steps = Parse(MakeStrokeScript({reports, GetParam()}));
     const ExpectedEffects effects = ExpectEffects(steps, WholeTabletWithContext());
     ASSERT_EQ(effects.reports, reports);
-    ASSERT_EQ(effects.pointer.size(), reports - 1);
-    for (uint32_t i = 0; i + 1 < reports; ++i) ASSERT_EQ(effects.pointer[i].report, i);
+    uint32_t next = 0;
+    for (size_t i = 0; i < effects.pointer.size(); ++i) {
+        const ExpectedPointer& p = effects.pointer[i];
+        if (p.action == PointerAction::Move) {
+            ASSERT_EQ(p.report, next++);
+        } else {
+            ASSERT_GT(i, 0u);
+            const ExpectedPointer& move = effects.pointer[i - 1];
+            ASSERT_EQ(move.action, PointerAction::Move) << "a button event is placed by the move before it";
+            ASSERT_EQ(p.report, move.report);
+            ASSERT_EQ(p.dx, move.dx);
+            ASSERT_EQ(p.dy, move.dy);
+        }
+    }
+    ASSERT_EQ(next, reports - 1);
     std::set<uint32_t> packetReports;
     for (const ExpectedPacket& p : effects.packets) packetReports.insert(p.report);
     EXPECT_EQ(packetReports.size(), reports);  // the out-of-range report's packet tells of the leave
@@ -181,12 +195,13 @@ class Findings : public ::testing::Test {
     ProbeObservations seen_;
 };
 
-// 39 reports in range and the out-of-range report, whose packet tells the client of the leave.
+// 39 reports in range and the out-of-range report, whose packet tells the client of the leave. The tip
+// goes down and up once: those two reports each move the pointer and then press or lift.
 TEST_F(Findings, EveryChangedSampleAnsweredWithItsLatency) {
     const std::string summary = Summary();
     for (const char* line :
          {"reports=40\n", "reports_sent=40\n", "changed_samples=40\n", "changed_samples_unanswered=0\n",
-          "pointer_events=39\n", "pointer_missing=0\n", "pointer_p50_ms=0.100\n", "pointer_max_ms=0.100\n",
+          "pointer_events=41\n", "pointer_missing=0\n", "pointer_p50_ms=0.100\n", "pointer_max_ms=0.100\n",
           "wintab=1\n", "packet_missing=0\n", "packet_extra=0\n", "packet_unread=0\n", "packet_p99_ms=0.100\n",
           "packet_read_p99_ms=0.150\n"})
         EXPECT_NE(summary.find(line), std::string::npos) << line << " in\n" << summary;

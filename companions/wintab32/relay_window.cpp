@@ -14,7 +14,12 @@ struct Relay {
     HWND window;
     DWORD thread;
     int contexts;
+    HHOOK hook;         // on a program's thread: handles the service's messages as they are taken from the queue
+    int postedBatches;  // batches of the program's messages posted whose end marker was not taken yet
 };
+
+// Posted to a relay window after a batch of the program's messages: once it is taken, they are too.
+constexpr UINT kPostedBatchTaken = WM_APP + 0x7F;
 
 // The relay windows in use, under the registry's lock.
 std::vector<Relay>& Relays() {
@@ -54,18 +59,17 @@ bool Deliverable(const OpenContext& context, const ProgramMessage& message, Deli
     return false;
 }
 
-// WT_PACKET (1, ContextId), WT_PROXIMITY (ContextId, proximity), WT_CSRCHANGE (1, ContextId). The service's
-// WT_CSRCHANGE is not passed on: the library posts its own with each session's enter. `direct`: the
-// relay window shares the program window's thread and the program is in its message loop, so its
-// messages are handed to its window at once, in order, instead of queueing behind the service's next ones.
-void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam, bool direct) {
-    if (message == wintab::WT_CSRCHANGE) return;
+// The program's messages for one of the service's: WT_PACKET (1, ContextId), WT_PROXIMITY (ContextId,
+// proximity), WT_CSRCHANGE (1, ContextId). The service's WT_CSRCHANGE is not passed on: the library
+// posts its own with each session's enter.
+std::vector<Delivery> ProgramMessagesFor(UINT message, WPARAM wParam, LPARAM lParam) {
     std::vector<Delivery> deliveries;
+    if (message == wintab::WT_CSRCHANGE) return deliveries;
     {
         RegistryLock lock;
         const uint32_t contextId = static_cast<uint32_t>(message == wintab::WT_PROXIMITY ? wParam : lParam);
         OpenContext* context = FindContextById(contextId);
-        if (context == nullptr) return;
+        if (context == nullptr) return deliveries;
         std::vector<wintab::PACKET> snapshot;
         if (context->link.ReadQueue(snapshot)) context->state.Accept(snapshot);
         std::vector<ProgramMessage> messages;
@@ -77,22 +81,78 @@ void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam, bool direc
         for (const ProgramMessage& m : messages)
             if (Deliverable(*context, m, d)) deliveries.push_back(d);
     }
-    // Outside the lock: the program's window procedure calls back into the library.
-    for (const Delivery& d : deliveries) {
-        if (direct && GetWindowThreadProcessId(d.window, nullptr) == GetCurrentThreadId())
-            SendMessageA(d.window, d.message, d.wParam, d.lParam);
-        else
-            PostMessageA(d.window, d.message, d.wParam, d.lParam);
-    }
+    return deliveries;
+}
+
+// The program's messages are posted, as Wintab posts them: a program may take them out of its own loop.
+void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    for (const Delivery& d : ProgramMessagesFor(message, wParam, lParam))
+        PostMessageA(d.window, d.message, d.wParam, d.lParam);
 }
 
 bool IsServiceMessage(UINT message) {
     return message == wintab::WT_PACKET || message == wintab::WT_PROXIMITY || message == wintab::WT_CSRCHANGE;
 }
 
+// Under the registry's lock.
+Relay* FindRelay(HWND window) {
+    for (Relay& relay : Relays())
+        if (relay.window == window) return &relay;
+    return nullptr;
+}
+
+// A service's message taken from the queue of the program's thread becomes the program's message in its
+// place when it makes exactly one of the same number (a packet, with the default message base) and no
+// posted message of the program can still be ahead of it: the program gets it from the same call to
+// GetMessage or PeekMessage, as if it had been posted, with no second trip through the queue. Otherwise
+// the program's messages are posted, with a marker behind them, and a WM_NULL is left in its place.
+void TakeServiceMessage(MSG& msg) {
+    const std::vector<Delivery> deliveries = ProgramMessagesFor(msg.message, msg.wParam, msg.lParam);
+    RegistryLock lock;
+    Relay* relay = FindRelay(msg.hwnd);
+    if (relay != nullptr && relay->postedBatches == 0 && deliveries.size() == 1 &&
+        deliveries[0].message == msg.message) {
+        msg.hwnd = deliveries[0].window;
+        msg.wParam = deliveries[0].wParam;
+        msg.lParam = deliveries[0].lParam;
+        return;
+    }
+    msg.message = WM_NULL;
+    if (deliveries.empty()) return;
+    for (const Delivery& d : deliveries) PostMessageA(d.window, d.message, d.wParam, d.lParam);
+    if (relay != nullptr && PostMessageA(relay->window, kPostedBatchTaken, 0, 0)) ++relay->postedBatches;
+}
+
+void OnPostedBatchTaken(MSG& msg) {
+    msg.message = WM_NULL;
+    RegistryLock lock;
+    Relay* relay = FindRelay(msg.hwnd);
+    if (relay != nullptr && relay->postedBatches > 0) --relay->postedBatches;
+}
+
+bool IsRelayWindow(HWND window) {
+    RegistryLock lock;
+    return FindRelay(window) != nullptr;
+}
+
+// The service's messages carry the default Wintab numbers, which are the program's own too: a program that
+// picks WT_PACKET out of its message loop without dispatching it would take the service's message for the
+// relay window on its thread as well. So each one is handled as it leaves the queue.
+LRESULT CALLBACK TakenFromQueue(int code, WPARAM removal, LPARAM lParam) {
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    const bool ours = IsServiceMessage(msg->message) || msg->message == kPostedBatchTaken;
+    if (code == HC_ACTION && removal == PM_REMOVE && ours && IsRelayWindow(msg->hwnd)) {
+        if (msg->message == kPostedBatchTaken)
+            OnPostedBatchTaken(*msg);
+        else
+            TakeServiceMessage(*msg);
+    }
+    return CallNextHookEx(nullptr, code, removal, lParam);
+}
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsServiceMessage(message)) {
-        HandleServiceMessage(message, wParam, lParam, true);
+        HandleServiceMessage(message, wParam, lParam);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -160,12 +220,14 @@ HWND AcquireRelay(HWND programWindow) {
         return relay.window;
     }
     HWND window = ownThread ? MakeWindow() : g_threadWindow;
-    if (window != nullptr) Relays().push_back({window, thread, 1});
+    if (window == nullptr) return nullptr;
+    HHOOK hook = ownThread ? SetWindowsHookExA(WH_GETMESSAGE, TakenFromQueue, LibraryInstance(), self) : nullptr;
+    Relays().push_back({window, thread, 1, hook, 0});
     return window;
 }
 
 void ReleaseRelay(HWND window) {
-    Relay gone{nullptr, 0, 0};
+    Relay gone{nullptr, 0, 0, nullptr, 0};
     bool last = false;
     {
         RegistryLock lock;
@@ -179,6 +241,7 @@ void ReleaseRelay(HWND window) {
         }
     }
     if (gone.window == nullptr) return;
+    if (gone.hook != nullptr) UnhookWindowsHookEx(gone.hook);
     // Outside the lock: the relay thread may be waiting for it.
     if (gone.window == g_threadWindow)
         StopThread();
@@ -192,8 +255,14 @@ void ReleaseRelay(HWND window) {
 void PumpRelay(HWND relay) {
     if (relay == nullptr || GetWindowThreadProcessId(relay, nullptr) != GetCurrentThreadId()) return;
     MSG msg;
-    while (PeekMessageA(&msg, relay, wintab::WT_PACKET, wintab::WT_CSRCHANGE, PM_REMOVE))
-        HandleServiceMessage(msg.message, msg.wParam, msg.lParam, false);  // not into the program's own call
+    // The hook handles each message as it is taken; what it hands over in place is posted on to the
+    // program, and where the hook is missing the message is handled here.
+    while (PeekMessageA(&msg, relay, wintab::WT_PACKET, wintab::WT_CSRCHANGE, PM_REMOVE)) {
+        if (msg.hwnd != relay)
+            PostMessageA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+        else if (IsServiceMessage(msg.message))
+            HandleServiceMessage(msg.message, msg.wParam, msg.lParam);
+    }
 }
 
 }  // namespace wt32

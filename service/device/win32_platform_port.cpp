@@ -2,15 +2,21 @@
 
 namespace ktpen {
 
+void Win32PlatformPort::SetPointerFunction(MouseEventExFn function) {
+    if (function == nullptr) injector_.WaitIdle();
+    mouseEventEx_.store(function);
+}
+
 void Win32PlatformPort::PointerEvent(uint32_t flags, int32_t dx, int32_t dy, const LastSentState& state) {
     MouseEventExFn function = mouseEventEx_.load();
-    if (function == nullptr) return;
-    const DWORD stateLow = state.buttons | static_cast<DWORD>(state.x) << 8 | static_cast<DWORD>(state.y & 0xFF) << 24;
-    const DWORD stateHigh = static_cast<DWORD>(state.y >> 8);
-    function(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, stateLow, stateHigh);
+    if (function == nullptr || injector_.Queue(function, flags, dx, dy, state)) return;
+    // No thread, or a full queue: injected here, after what is queued.
+    injector_.WaitIdle();
+    InjectPointerEvent(function, flags, dx, dy, state);
 }
 
 void Win32PlatformPort::SystemMouseEvent(uint32_t flags, int32_t dx, int32_t dy) {
+    injector_.WaitIdle();  // a release after the press it releases
     mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, 0);
 }
 

@@ -7,17 +7,15 @@
 #include <atomic>
 
 #include "platform_port.h"
+#include "pointer_event_thread.h"
 
 namespace ktpen {
 
-// mouse_eventEx of "KTPEN.dll": the caller cleans the stack; the last two slots carry the 5-byte last
-// sent state {buttons, X, Y}, bytes 0-3 in the first and byte 4 in the low byte of the second.
-using MouseEventExFn = void(__cdecl*)(DWORD flags, DWORD dx, DWORD dy, DWORD data, DWORD stateLow, DWORD stateHigh);
-
 class Win32PlatformPort : public PlatformPort {
   public:
-    // The reader sets the function it loaded and clears it before it unloads the library.
-    void SetPointerFunction(MouseEventExFn function) { mouseEventEx_.store(function); }
+    // The reader sets the function it loaded and clears it before it unloads the library; the events
+    // queued for it are injected first.
+    void SetPointerFunction(MouseEventExFn function);
 
     void PointerEvent(uint32_t flags, int32_t dx, int32_t dy, const LastSentState& state) override;
     void SystemMouseEvent(uint32_t flags, int32_t dx, int32_t dy) override;
@@ -29,6 +27,7 @@ class Win32PlatformPort : public PlatformPort {
 
   private:
     std::atomic<MouseEventExFn> mouseEventEx_{nullptr};
+    PointerEventThread injector_;
 };
 
 }  // namespace ktpen

@@ -53,7 +53,11 @@ void PacketBuilder::Enter(pz::WintabContextBlock* context, const uint8_t* record
 void PacketBuilder::InRange(pz::WintabContextBlock* context, const uint8_t* record, bool penWasOut, uint16_t x,
                             uint16_t y, uint32_t time, const PacketEnvironment& env) {
     if (!ContextIsLive(context)) return;
-    if (penWasOut) Enter(context, record, x, y, time, env);
+    // A context that was sent nothing of the session yet (a system context while the pen was beyond the
+    // active area, or one made current since) hears the pen enter before its first packet.
+    uint16_t placedX, placedY;
+    const bool newToContext = !LastPlaced(*context, placedX, placedY) && !env.penDeclaredGone;
+    if (penWasOut || newToContext) Enter(context, record, x, y, time, env);
     int pressure = ScaleRawPressure(GetU16(record, kPressureOffset), env.pressureMaximum);
     const uint8_t buttons = Buttons(record[kStatusOffset]);
     if (buttons == kTipButton && pressure == 0) pressure = 1;
@@ -63,10 +67,42 @@ void PacketBuilder::InRange(pz::WintabContextBlock* context, const uint8_t* reco
 
 void PacketBuilder::OutOfRange(pz::WintabContextBlock* context, const uint8_t* leave, bool penWasOut, uint16_t x,
                                uint16_t y, uint32_t time, const PacketEnvironment& env) {
-    if (!ContextIsLive(context)) return;
-    if (penWasOut) Enter(context, leave, x, y, time, env);
-    BuildPacket(context, x, y, 0, leave, time, env);
-    AnnounceProximity(env.port, *context, kProximityLeave);
+    const bool placed = context != nullptr && LastPlaced(*context, x, y);
+    if (ContextIsLive(context) && (placed || penWasOut)) {
+        if (penWasOut) Enter(context, leave, x, y, time, env);
+        BuildPacket(context, x, y, 0, leave, time, env);
+        AnnounceProximity(env.port, *context, kProximityLeave);
+    }
+    ForgetPlaced();  // the session is over for every context
+}
+
+bool PacketBuilder::LastPlaced(const pz::WintabContextBlock& context, uint16_t& x, uint16_t& y) const {
+    for (size_t i = 0; i < placedCount_; ++i) {
+        if (placed_[i].contextId != context.ContextId) continue;
+        x = placed_[i].x;
+        y = placed_[i].y;
+        return true;
+    }
+    return false;
+}
+
+void PacketBuilder::ForgetPlaced() {
+    placedCount_ = 0;
+    nextPlacedSlot_ = 0;
+}
+
+void PacketBuilder::Place(uint32_t contextId, uint16_t x, uint16_t y) {
+    size_t slot = 0;
+    while (slot < placedCount_ && placed_[slot].contextId != contextId) ++slot;
+    if (slot == placedCount_) {
+        if (placedCount_ < kPlacedContexts) {
+            ++placedCount_;
+        } else {
+            slot = nextPlacedSlot_;
+            nextPlacedSlot_ = (nextPlacedSlot_ + 1) % kPlacedContexts;
+        }
+    }
+    placed_[slot] = {contextId, x, y};
 }
 
 void PacketBuilder::BuildPacket(pz::WintabContextBlock* context, uint16_t x, uint16_t y, int pressure,
@@ -92,6 +128,7 @@ void PacketBuilder::BuildPacket(pz::WintabContextBlock* context, uint16_t x, uin
     const uint8_t buttons = Buttons(status);
     const int curved = ApplyPressureCurve(pressure, env.pressureLevel, buttons);
     EnqueuePacket(context, cursor, buttons, px, py, curved, time, RecordOrientation(record));
+    Place(context->ContextId, x, y);
     if (context->Context.lcOptions & wintab::CXO_MESSAGES)
         PostToClient(env.port, *context, wintab::WT_PACKET, 1, context->ContextId);
 }

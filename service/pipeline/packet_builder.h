@@ -2,6 +2,7 @@
 // enters, the values that go into them, and the proximity, cursor and packet messages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform_port.h"
@@ -37,7 +38,10 @@ class PacketBuilder {
     // A sample in range and inside the active area, at smoothed position (x, y).
     void InRange(pz::WintabContextBlock* context, const uint8_t* record, bool penWasOut, uint16_t x, uint16_t y,
                  uint32_t time, const PacketEnvironment& env);
-    // The pen left: `leave` is the record the leave packet is made of, (x, y) the last position sent.
+    // The pen left: `leave` is the record the leave packet is made of, (x, y) the pen's last position. The
+    // leave repeats the last position the context was sent in this proximity session; a context that was
+    // sent nothing of the session (a system context while the pen stayed beyond the active area) hears
+    // nothing of its end.
     void OutOfRange(pz::WintabContextBlock* context, const uint8_t* leave, bool penWasOut, uint16_t x, uint16_t y,
                     uint32_t time, const PacketEnvironment& env);
     // Scales the position to the context, bends the pressure, queues the packet and posts WT_PACKET.
@@ -48,9 +52,26 @@ class PacketBuilder {
     uint32_t EnqueuePacket(pz::WintabContextBlock* context, uint32_t cursor, uint32_t buttons, int32_t x, int32_t y,
                            int pressure, uint32_t time, const wintab::ORIENTATION& orientation = kUpright);
 
+    // The tablet position of the last packet the context was sent in the current proximity session.
+    bool LastPlaced(const pz::WintabContextBlock& context, uint16_t& x, uint16_t& y) const;
+    // The proximity session ended: no context has been sent anything of the next one.
+    void ForgetPlaced();
+
   private:
     void Enter(pz::WintabContextBlock* context, const uint8_t* record, uint16_t x, uint16_t y, uint32_t time,
                const PacketEnvironment& env);
+
+    void Place(uint32_t contextId, uint16_t x, uint16_t y);
+
+    // Per context (a few are open at most), where its last packet of the proximity session was placed.
+    struct Placed {
+        uint32_t contextId;
+        uint16_t x, y;
+    };
+    static constexpr size_t kPlacedContexts = 16;
+    Placed placed_[kPlacedContexts] = {};
+    size_t placedCount_ = 0;
+    size_t nextPlacedSlot_ = 0;  // the slot a new context takes once every slot is in use
 
     PacketObserver* observer_ = nullptr;
     // Values of the last packet of any context; they decide the change flags.

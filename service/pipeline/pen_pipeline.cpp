@@ -153,15 +153,17 @@ void PenPipeline::ProcessInRange(uint8_t* record, uint8_t p) {
     lastSent_ = {b, x, y};
     AdvancePacketClock();
     pz::WintabContextBlock* context = context_.load();
-    const bool moveSystemCursor = context == nullptr || (context->Context.lcOptions & wintab::CXO_SYSTEM) != 0;
+    const bool systemContext = context == nullptr || (context->Context.lcOptions & wintab::CXO_SYSTEM) != 0;
     pz::ActiveArea area;
     const pz::ActiveArea* mapped = ReadArea(settings, area);
     // The drawing program's packet goes out before the pointer event: injecting the event is a call into
     // the system that can take a third of a millisecond (under Wine), which the packet need not wait for.
+    // The active area is the user's mapping of the pointer: it gates the pointer and the system contexts
+    // that follow it, while a digitizer context has the whole tablet in its own extents.
     pz::DesktopPoint inside;
-    if (pz::MapToDesktop(mapped, x, y, inside))
+    if (!systemContext || pz::MapToDesktop(mapped, x, y, inside))
         packets_.InRange(context, record, penWasOut, x, y, packetClock_, Environment(settings, quiet_));
-    pointer_.MapAndInject(mapped, x, y, b, p, moveSystemCursor, lastSent_, port_);
+    pointer_.MapAndInject(mapped, x, y, b, p, systemContext, lastSent_, port_);
     std::memcpy(previousRecord_, record, kReportRecordSize);
 }
 
@@ -228,9 +230,11 @@ void PenPipeline::DeclarePenGone() {
         std::memcpy(lifted, previousRecord_, sizeof lifted);
         lifted[kStatusOffset] &= static_cast<uint8_t>(~kButtonsMask);
         SetU16(lifted, kPressureOffset, 0);
-        // The lift belongs to the stroke that just ended: no new proximity announcement before it.
-        if (context != nullptr)
-            packets_.BuildPacket(context, lastSent_.x, lastSent_.y, 0, lifted, packetClock_ + kWatchdogSilenceMs,
+        // The lift belongs to the stroke that just ended: no new proximity announcement before it, and
+        // where the context last saw the pen.
+        uint16_t x = 0, y = 0;
+        if (context != nullptr && packets_.LastPlaced(*context, x, y))
+            packets_.BuildPacket(context, x, y, 0, lifted, packetClock_ + kWatchdogSilenceMs,
                                  Environment(settings_.load(), false));
         previousRecord_[kStatusOffset] &= static_cast<uint8_t>(~kButtonsMask);
     }

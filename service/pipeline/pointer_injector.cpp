@@ -4,10 +4,6 @@
 #include "report_record.h"
 
 namespace ktpen {
-namespace {
-constexpr pz::DesktopPoint kNoCoordinates{0, 0};
-}  // namespace
-
 bool PointerInjector::MapAndInject(const pz::ActiveArea* area, uint16_t x, uint16_t y, uint8_t b, uint8_t p,
                                    bool moveSystemCursor, const LastSentState& state, PlatformPort& port) {
     pz::DesktopPoint point;
@@ -30,20 +26,14 @@ bool PointerInjector::MapAndInject(const pz::ActiveArea* area, uint16_t x, uint1
 void PointerInjector::Inject(const pz::DesktopPoint& point, uint8_t b, uint8_t p, const LastSentState& state,
                              PlatformPort& port) {
     if (b == kTipButton && p != kTipButton) {
-        if (rightDown_) Send(kRightUp, kNoCoordinates, state, port);
+        if (rightDown_) Send(kRightUp, point, state, port);
         Send(leftDown_ ? kMove : kLeftDown, point, state, port);
     } else if (b != kTipButton && p == kTipButton) {
         Send(leftDown_ ? kLeftUp : kMove, point, state, port);
     } else if (b == kSideButton && p != kSideButton) {
-        if (rightDown_)
-            Send(kMove, point, state, port);
-        else
-            Send(kRightDown, kNoCoordinates, state, port);
+        Send(rightDown_ ? kMove : kRightDown, point, state, port);
     } else if (b != kSideButton && p == kSideButton) {
-        if (rightDown_)
-            Send(kRightUp, kNoCoordinates, state, port);
-        else
-            Send(kMove, point, state, port);
+        Send(rightDown_ ? kRightUp : kMove, point, state, port);
     } else {
         Send(kMove, point, state, port);
     }
@@ -56,13 +46,13 @@ void PointerInjector::ReleaseOutsideArea(const pz::ActiveArea& area, uint16_t x,
     if (b != kTipButton && p == kTipButton && leftDown_) {
         Send(kLeftUp, pz::MapNearestInside(area, x, y), state, port);
     } else if (b != kSideButton && p == kSideButton && rightDown_) {
-        Send(kRightUp, kNoCoordinates, state, port);
+        Send(kRightUp, pz::MapNearestInside(area, x, y), state, port);
     }
 }
 
 void PointerInjector::ReleaseHeld(const LastSentState& state, PlatformPort& port) {
     if (leftDown_) Send(kLeftUp, lastPoint_, state, port);
-    if (rightDown_) Send(kRightUpAbsolute, lastPoint_, state, port);
+    if (rightDown_) Send(kRightUp, lastPoint_, state, port);
 }
 
 void PointerInjector::ReleaseWithSystemEvents(PlatformPort& port) {
@@ -76,8 +66,8 @@ void PointerInjector::Send(uint32_t flags, const pz::DesktopPoint& point, const 
     if (flags == kLeftDown) leftDown_ = true;
     if (flags == kLeftUp) leftDown_ = false;
     if (flags == kRightDown) rightDown_ = true;
-    if (flags == kRightUp || flags == kRightUpAbsolute) rightDown_ = false;
-    if (flags & pz::kMouseAbsolute) lastPoint_ = point;
+    if (flags == kRightUp) rightDown_ = false;
+    lastPoint_ = point;
     port.PointerEvent(flags, point.dx, point.dy, state);
 }
 

@@ -12,18 +12,19 @@
 
 namespace ktpen {
 
-// The pointer events the pen sends: positioned ones absolute over the virtual desktop, the right button's
-// and the releases after a loss without a position.
-constexpr uint32_t kDesktop = pz::kMouseVirtualDesk;
-constexpr uint32_t kAbsoluteDesktop = pz::kMouseAbsolute | pz::kMouseVirtualDesk;
-constexpr uint32_t kMove = kAbsoluteDesktop | pz::kMouseMove;
-constexpr uint32_t kLeftDown = kAbsoluteDesktop | pz::kMouseLeftDown;
-constexpr uint32_t kLeftUp = kAbsoluteDesktop | pz::kMouseLeftUp;
-constexpr uint32_t kRightDown = kDesktop | pz::kMouseRightDown;
-constexpr uint32_t kRightUp = kDesktop | pz::kMouseRightUp;
-constexpr uint32_t kRightUpAbsolute = kAbsoluteDesktop | pz::kMouseRightUp;
-constexpr uint32_t kWatchdogLeftUp = kDesktop | pz::kMouseLeftUp;
-constexpr uint32_t kRightUpAfterLoss = kDesktop | pz::kMouseRightUp;
+// Every pointer event made from a sample carries the sample's position with the move flag: the system
+// reads no coordinates from a press or release without it, and would press where the pointer last was.
+constexpr uint32_t AtSamplePosition(uint32_t action) {
+    return pz::kMouseAbsolute | pz::kMouseVirtualDesk | pz::kMouseMove | action;
+}
+constexpr uint32_t kMove = AtSamplePosition(0);
+constexpr uint32_t kLeftDown = AtSamplePosition(pz::kMouseLeftDown);
+constexpr uint32_t kLeftUp = AtSamplePosition(pz::kMouseLeftUp);
+constexpr uint32_t kRightDown = AtSamplePosition(pz::kMouseRightDown);
+constexpr uint32_t kRightUp = AtSamplePosition(pz::kMouseRightUp);
+// The releases after the reports stopped, through the system's mouse_event: no sample to place them at.
+constexpr uint32_t kWatchdogLeftUp = pz::kMouseVirtualDesk | pz::kMouseLeftUp;
+constexpr uint32_t kRightUpAfterLoss = pz::kMouseVirtualDesk | pz::kMouseRightUp;
 
 class PointerInjector {
   public:

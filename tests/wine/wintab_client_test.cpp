@@ -587,6 +587,144 @@ TEST_F(WintabClient, CanvasDrawsTheStrokeErasesWithTheEraserAndSavesAPicture) {
     EXPECT_FALSE(darkNear(8000 * 400 / 10206)) << "where the pen never was";
 }
 
+// A system context in pixels of the virtual desktop, opened on the test's window and driving the pointer.
+HCTX OpenSystemContext(const Wintab& api, HWND window, UINT msgBase) {
+    wintab::LOGCONTEXTA context{};
+    api.Info(WTI_DEFSYSCTX, 0, &context);
+    context.lcOptions |= wintab::CXO_MESSAGES;
+    context.lcPktData = context.lcMoveMask = kPacketData;
+    context.lcPktMode = 0;
+    context.lcMsgBase = msgBase;
+    return api.Open(window, &context, TRUE);
+}
+
+// Where a system context's packet lies on the screen: its Y grows upwards from the desktop's bottom edge.
+POINT ScreenPointOf(const Packet& p) {
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    return POINT{p.x, top + (top + height - p.y)};
+}
+
+// A drawing program compares the pointer with the packet to decide whether to trust the tablet: every
+// press and release, of the tip, the side button and the eraser, lands where its packet says the pen is,
+// though each is made 140 tablet units (over ten pixels) from the sample before it.
+TEST_F(WintabClient, PressesAndReleasesLandAtTheirPacketsPoint) {
+    simtest::MouseRecorder hook;
+    const std::string pen = Glide(kHover, 2000, 3000, 3) + Glide(kTip, 2220, 3000, 4, 300) +
+                            Glide(kHover, 2480, 3000, 2) + Glide(simtest::kSide, 2700, 3000, 3) +
+                            Glide(kHover, 2940, 3000, 2) + Report8(0, 0, 0, 0);
+    const std::string eraser = Glide(kEraserHover, 6000, 4000, 3) + Glide(kEraserDown, 6220, 4000, 4, 400) +
+                               Glide(kEraserHover, 6480, 4000, 2);
+    StartServiceWithTablet(pen + Pause(300) + eraser + Report8(0, 0, 0, 0));
+    received_.context = OpenSystemContext(api_, window_, kMsgBase);
+    ASSERT_NE(received_.context, nullptr);
+    ASSERT_TRUE(api_.QueueSizeSet(received_.context, 128));
+    ASSERT_TRUE(Pump([&] { return DeviceDone(); }, 30000));
+    Pump([] { return false; }, 500);  // the last messages and events
+
+    // Each button edge of the packets, in order, against the hook's edges of that button.
+    std::vector<POINT> left, right;
+    for (size_t i = 1; i < received_.packets.size(); ++i) {
+        const uint32_t was = received_.packets[i - 1].buttons, is = received_.packets[i].buttons;
+        if ((was == 1) != (is == 1)) left.push_back(ScreenPointOf(received_.packets[i]));
+        if ((was == 2) != (is == 2)) right.push_back(ScreenPointOf(received_.packets[i]));
+    }
+    const struct {
+        const char* what;
+        WPARAM down, up;
+        const std::vector<POINT>& edges;
+        size_t presses;
+    } buttons[] = {{"left (tip, eraser)", WM_LBUTTONDOWN, WM_LBUTTONUP, left, 2},
+                   {"right (side button)", WM_RBUTTONDOWN, WM_RBUTTONUP, right, 1}};
+    for (const auto& b : buttons) {
+        std::vector<simtest::MouseRecord> events;
+        for (const simtest::MouseRecord& r : hook.Records())
+            if (r.injected && (r.message == b.down || r.message == b.up)) events.push_back(r);
+        ASSERT_EQ(b.edges.size(), 2 * b.presses) << b.what;
+        ASSERT_EQ(events.size(), b.edges.size()) << b.what;
+        for (size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(events[i].message, i % 2 == 0 ? b.down : b.up) << b.what << " " << i;
+            EXPECT_LE(std::abs(events[i].point.x - b.edges[i].x), 1) << b.what << " " << i;
+            EXPECT_LE(std::abs(events[i].point.y - b.edges[i].y), 1) << b.what << " " << i;
+        }
+    }
+}
+
+// The user's active area is the pointer's: a digitizer context (tablet units, the whole tablet) gets the
+// eraser's strokes below it as well, and its leave where it last saw the pen.
+TEST_F(WintabClient, ADigitizerContextGetsTheWholeTabletWhateverTheActiveArea) {
+    const std::string eraser = Glide(kEraserHover, 3000, 6000, 3) + Glide(kEraserDown, 3120, 6000, 15, 400) +
+                               Glide(kEraserHover, 3720, 6000, 2) + Report8(0, 0, 0, 0);
+    StartServiceWithTablet(eraser);
+    settings_->Record.AreaLeft = 1000;
+    settings_->Record.AreaTop = 1000;
+    settings_->Record.AreaRight = 9000;
+    settings_->Record.AreaBottom = 5000;
+    received_.context = OpenContext(TRUE);
+    ASSERT_NE(received_.context, nullptr);
+    ASSERT_TRUE(api_.QueueSizeSet(received_.context, 128));
+    ASSERT_TRUE(Pump([&] { return DeviceDone(); }, 30000));
+    Pump([] { return false; }, 500);  // the last messages
+
+    EXPECT_EQ(received_.missed, 0);
+    int erasing = 0;
+    for (const Packet& p : received_.packets) {
+        EXPECT_EQ(p.cursor, kEraserCursor);
+        EXPECT_EQ(p.y, 7422 - 6000) << "context Y grows upwards";
+        erasing += p.buttons == 1;
+    }
+    EXPECT_EQ(erasing, 15) << "every report of the eraser below the area";
+    ASSERT_GE(received_.packets.size(), 2u);
+    const Packet& leave = received_.packets.back();
+    EXPECT_EQ(leave.buttons, 0u);
+    EXPECT_EQ(leave.x, received_.packets[received_.packets.size() - 2].x) << "the leave repeats the last position";
+    EXPECT_EQ(received_.proximity, (std::vector<LPARAM>{0x10001, 0x10000}));
+}
+
+// A program that takes WT_PACKET out of its own message loop and never dispatches it, with the default
+// message base (the numbers the service posts to the library as well): it receives the whole stroke.
+TEST_F(WintabClient, AProgramReadingWintabMessagesInItsOwnLoopGetsTheWholeStroke) {
+    const std::string pen = Glide(kHover, 2000, 3000, 3) + Glide(kTip, 2120, 3000, 10, 300) +
+                            Glide(kHover, 2520, 3000, 2) + Report8(0, 0, 0, 0);
+    StartServiceWithTablet(pen);
+    wintab::LOGCONTEXTA context{};
+    ASSERT_EQ(api_.Info(WTI_DEFCONTEXT, 0, &context), sizeof context);
+    context.lcOptions |= wintab::CXO_MESSAGES;
+    context.lcPktData = context.lcMoveMask = kPacketData;
+    context.lcPktMode = 0;
+    received_.context = api_.Open(window_, &context, TRUE);
+    ASSERT_NE(received_.context, nullptr);
+
+    std::vector<Packet> packets;
+    std::vector<LPARAM> proximity;
+    int missed = 0;
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 30000 && !(DeviceDone() && proximity.size() == 2)) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == wintab::WT_DEFBASE + kMsgPacket) {
+                Packet packet{};
+                if (api_.PacketBySerial(reinterpret_cast<HCTX>(msg.lParam), static_cast<UINT>(msg.wParam), &packet))
+                    packets.push_back(packet);
+                else
+                    ++missed;
+            } else if (msg.message == wintab::WT_DEFBASE + kMsgProximity) {
+                proximity.push_back(msg.lParam);
+            } else {
+                DispatchMessageA(&msg);
+            }
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    }
+
+    EXPECT_EQ(missed, 0) << "messages whose packet was not there";
+    EXPECT_EQ(proximity, (std::vector<LPARAM>{0x10001, 0x10000}));
+    // The entering packet, one per report, the leave.
+    ASSERT_EQ(packets.size(), 1u + 15u + 1u);
+    int tips = 0;
+    for (const Packet& p : packets) tips += p.buttons == 1;
+    EXPECT_EQ(tips, 10);
+}
+
 // A 10-byte report: status, X, Y, no pressure, tilt X (32 upright) and tilt Y (64 upright).
 std::string Report10(unsigned status, unsigned x, unsigned y, unsigned tiltX, unsigned tiltY) {
     char line[64];

@@ -3,8 +3,10 @@
 
 #include <vector>
 
+#include "pen_report_writer.h"
 #include "pointer_injector.h"
 #include "recording_platform.h"
+#include "replay_helpers.h"
 #include "tablet_mapping.h"
 
 namespace {
@@ -84,7 +86,7 @@ TEST(PointerRules, ButtonTransitions) {
         {"tip down and up in place", {0, 1, 0}, {{kMove, c, c}, {kLeftDown, c, c}, {kLeftUp, c, c}}},
         {"side button while hovering",
          {0, 2, 2, 0},
-         {{kMove, c, c}, {kRightDown, 0, 0}, {kMove, c, c}, {kRightUp, 0, 0}}},
+         {{kMove, c, c}, {kRightDown, c, c}, {kMove, c, c}, {kRightUp, c, c}}},
         {"side button added to the tip", {1, 3, 1}, {{kLeftDown, c, c}, {kLeftUp, c, c}, {kLeftDown, c, c}}},
         {"tip straight to side", {1, 2, 2}, {{kLeftDown, c, c}, {kLeftUp, c, c}, {kMove, c, c}}},
         {"other buttons only move", {0, 4, 5}, {{kMove, c, c}, {kMove, c, c}, {kMove, c, c}}},
@@ -104,7 +106,7 @@ TEST(PointerRules, LeavingReleasesTheHeldButtonWhereThePointerWas) {
     ASSERT_TRUE(injector.RightButtonDown());
     RecordingPort port;
     injector.ReleaseHeld(LastSentState{}, port);
-    EXPECT_EQ(Sent(port), (std::vector<SentEvent>{{kRightUpAbsolute, c, c}}));
+    EXPECT_EQ(Sent(port), (std::vector<SentEvent>{{kRightUp, c, c}}));
     EXPECT_FALSE(injector.RightButtonDown());
     EXPECT_EQ(Drive({1}, injector), (std::vector<SentEvent>{{kLeftDown, c, c}}));
     EXPECT_TRUE(injector.LeftButtonDown());
@@ -129,6 +131,45 @@ TEST(PointerRules, TipLiftedBeyondTheAreaIsReleasedAtItsEdge) {
     EXPECT_FALSE(injector.MapAndInject(&area, 9600, 4000, 0, 0, true, {}, port));
     ASSERT_EQ(Sent(port).size(), 2u);
     EXPECT_EQ(Sent(port)[1], (SentEvent{kLeftUp, 65535, 32768}));
+}
+
+// A press or release carries the move flag and the position of the sample that made it, whichever button,
+// so the system acts where the pen is and not where the last hover left the pointer.
+TEST(PointerRules, PressesAndReleasesLandAtTheirSamplesOwnPosition) {
+    const struct {
+        const char* what;
+        uint8_t hover, pressed;
+        uint32_t down, up;
+    } cases[] = {
+        {"tip", pz::kPenHover, pz::kPenTip, kLeftDown, kLeftUp},
+        {"eraser", pz::kEraserHover, pz::kEraserDown, kLeftDown, kLeftUp},
+        {"side button", pz::kPenHover, pz::kPenSide, kRightDown, kRightUp},
+    };
+    for (const auto& tc : cases) {
+        // Hover, press 140 units on, drag, release 140 further: each button edge far from the last sample.
+        std::string script;
+        const unsigned xs[] = {3000, 3140, 3180, 3320};
+        const uint8_t statuses[] = {tc.hover, tc.pressed, tc.pressed, tc.hover};
+        for (int i = 0; i < 4; ++i)
+            script += pz::ScriptLine(pz::WritePenReport(8, {statuses[i], xs[i], 2000 + 60u * i, 0}));
+        pzrig::PipelineSetup setup;
+        setup.settings.area = {1000, 500, 9000, 7000};
+        std::vector<SentEvent> edges;
+        for (const pzrig::Effect& e : OfKind(Replay(setup, script), pzrig::Effect::Kind::Pointer)) {
+            if ((e.flags & (pz::kMouseLeftDown | pz::kMouseLeftUp | pz::kMouseRightDown | pz::kMouseRightUp)) == 0)
+                continue;
+            pz::DesktopPoint sample;
+            ASSERT_TRUE(pz::MapToDesktop(&setup.settings.area, e.state.x, e.state.y, sample)) << tc.what;
+            EXPECT_EQ(e.dx, sample.dx) << tc.what;
+            EXPECT_EQ(e.dy, sample.dy) << tc.what;
+            edges.push_back({e.flags, e.dx, e.dy});
+        }
+        ASSERT_EQ(edges.size(), 2u) << tc.what;
+        EXPECT_EQ(edges[0].flags, tc.down) << tc.what;
+        EXPECT_EQ(edges[1].flags, tc.up) << tc.what;
+        EXPECT_NE(edges[0].dx, edges[1].dx) << tc.what << ": the release is where the pen was lifted";
+        for (const SentEvent& edge : edges) EXPECT_TRUE(edge.flags & pz::kMouseMove) << tc.what;
+    }
 }
 
 }  // namespace
