@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "artwork_ids.h"
+#include "tablet_tables.h"
 
 namespace pzui {
 namespace {
 
-constexpr uint16_t kTwoGroupKeysProduct = 0x8501;
-
 Page KeyPageFor(const TabletFacts& tablet) {
     if (!tablet.hasKeypad) return Page::kNoKeypad;
-    return tablet.productId == kTwoGroupKeysProduct ? Page::kTwoGroupKeys : Page::kKeys;
+    return tablet.productId == pz::kEightKeyProductId ? Page::kTwoGroupKeys : Page::kKeys;
 }
 
 bool Contains(const std::vector<Page>& pages, Page page) {
