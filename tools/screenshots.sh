@@ -47,6 +47,33 @@ pen_page() {
   done
 }
 
+# The key pages of both layouts and the launch-application dialog, once per language: the installed suite
+# with a simulated four-key tablet and its keypad, then an eight-key tablet.
+key_pages() {
+  bin="$tree/bin"
+  export WINEPREFIX="$tree/screenshots/prefix"
+  source "$root/tools/wine-env.sh" "$tree"
+  "$root/tools/wine-prefix.sh"
+  local pictures="$WINEPREFIX/drive_c/key-shots"
+  for language in en zh; do
+    rm -rf "$pictures" && mkdir -p "$pictures"
+    rm -f "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
+    LANG=$(locale_of $language) LC_ALL=$(locale_of $language) bin=$bin xvfb-run -a -s "$screen" bash -c '
+      source "$1/tools/demo/suite.sh"
+      wine_run "$bin/key-page-demo.exe" --shots "C:\\key-shots" >/dev/null 2>&1 &
+      demo=$!
+      sleep 1
+      install_suite >/dev/null
+      wait $demo; status=$?
+      remove_suite
+      wineserver -k || true
+      exit $status' _ "$root" || echo "screenshots: the key pages ($language) did not finish"
+    for name in key-page-four key-page-eight launch-dialog; do
+      [ -f "$pictures/$name.bmp" ] && python3 "$root/tools/demo/bmp_to_png.py" "$pictures/$name.bmp" "$out/$name-$language.png"
+    done
+  done
+}
+
 # The tray icon in Wine's tray window with its menu opened by a double click, once per language.
 tray_menu() {
   source "$root/tools/wine-env.sh" "$tree"
@@ -64,5 +91,6 @@ tray_menu() {
 
 gallery
 [ -f "$tree/bin/settings-demo.exe" ] && pen_page
+[ -f "$tree/bin/key-page-demo.exe" ] && key_pages
 [ -f "$tree/bin/tray-menu-shot.exe" ] && tray_menu
 ls "$out"

@@ -12,7 +12,7 @@ fi
 
 for pkg in cmake ninja-build make g++ clang clang-format googletest libgtest-dev libbenchmark-dev \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine64 xvfb xauth xdotool python3 nsis zip \
-  fonts-wqy-zenhei fonts-arphic-uming librsvg2-bin locales fp-utils \
+  fonts-wqy-zenhei fonts-arphic-uming fonts-dejavu-core librsvg2-bin locales fp-utils \
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils; do
   have_pkg "$pkg" || need+=("$pkg")
 done

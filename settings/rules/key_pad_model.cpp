@@ -53,16 +53,12 @@ KeyPadModel::KeyPadModel(KeyLayout layout, const pz::KeySetRecord& block)
     }
 }
 
-KeyBoxStart KeyPadModel::StartOf(KeySlot slot, uint16_t langId) const {
+KeyBoxStart KeyPadModel::StartOf(KeySlot slot) const {
     const pz::KeyAction& entry = Loaded(slot);
     const bool actionCode = ktkey::IsActionCode(entry);
-    if (slot.key == 0) return {actionCode ? ItemOrNone(entry.Bytes[3], kFirstKeyItemCount) : 0, {}, {}};
-    if (!actionCode) return {0, CombinationText(entry), {}};
-    if (entry.Bytes[3] == kLaunchItem) {
-        const Launch& launch = launch_[Index(slot)];
-        return {kLaunchItem, {}, LaunchItemText(langId, launch.path, launch.parameters)};
-    }
-    return {ItemOrNone(entry.Bytes[3], kKeyItemCount), {}, {}};
+    if (slot.key == 0) return {actionCode ? ItemOrNone(entry.Bytes[3], kFirstKeyItemCount) : 0, {}};
+    if (!actionCode) return {0, CombinationText(entry)};
+    return {ItemOrNone(entry.Bytes[3], kKeyItemCount), {}};
 }
 
 bool KeyPadModel::ScrollDisabledAtStart(int group) const {
@@ -82,10 +78,8 @@ bool KeyPadModel::ChooseItem(KeySlot slot, int index) {
     return false;
 }
 
-std::string KeyPadModel::ConfirmLaunch(KeySlot slot, const std::string& path, const std::string& parameters,
-                                       uint16_t langId) {
+void KeyPadModel::ConfirmLaunch(KeySlot slot, const std::string& path, const std::string& parameters) {
     launch_[Index(slot)] = {path, parameters};
-    return LaunchItemText(langId, path, parameters);
 }
 
 void KeyPadModel::CancelLaunch(KeySlot slot) {

@@ -30,12 +30,12 @@ struct KeySlot {
 // (Alt, Shift, Space).
 uint8_t DefaultKeyCode(int keyInGroup);
 
-// How a key box starts: the item to select (-1: none, for an action code without an item) and the texts
-// that replace item 0 (a loaded combination's names) or item 4 (a loaded launch).
+// How a key box starts: the item to select (-1: none, for an action code without an item) and the text
+// that replaces item 0 (a loaded combination's names). A loaded launch selects item 4; its texts are
+// LaunchPath and LaunchParams.
 struct KeyBoxStart {
     int selected;
     std::optional<std::string> item0;
-    std::optional<std::string> item4;
 };
 
 class KeyPadModel {
@@ -48,7 +48,7 @@ class KeyPadModel {
     // How much of the record the page reads and Save writes: 1556 or 3112 bytes.
     size_t RecordBytes() const { return static_cast<size_t>(groupCount_) * sizeof(pz::KeyGroup); }
 
-    KeyBoxStart StartOf(KeySlot slot, uint16_t langId) const;
+    KeyBoxStart StartOf(KeySlot slot) const;
     bool ScrollDisabledAtStart(int group) const;
 
     // Keystroke capture; focused: the key box with the keyboard focus, if any.
@@ -58,8 +58,9 @@ class KeyPadModel {
 
     // An item confirmed in the box of keys 2..4; true when it is item 4 and the launch dialog is to run.
     bool ChooseItem(KeySlot slot, int index);
-    // The launch dialog's OK: the key launches path with parameters; returns the new text of item 4.
-    std::string ConfirmLaunch(KeySlot slot, const std::string& path, const std::string& parameters, uint16_t langId);
+    // The launch dialog's OK: the key launches path with parameters. The launch texts are kept as the
+    // record holds them, in the system's ANSI code page, already cut to their fields by the caller.
+    void ConfirmLaunch(KeySlot slot, const std::string& path, const std::string& parameters);
     // The launch dialog's Cancel: the path is forgotten and the box goes back to item 0.
     void CancelLaunch(KeySlot slot);
     const std::string& LaunchPath(KeySlot slot) const { return launch_[Index(slot)].path; }

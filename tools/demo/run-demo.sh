@@ -39,6 +39,7 @@ started=$(date +%s)
 stamps="$work/stamps.log" probe_out="$work/probe.txt"
 # Each demo starts from the installer's defaults: the uninstaller of the last one left its settings file.
 rm -f "$stamps" "$probe_out" "$WINEPREFIX/drive_c/demo.bmp" "$WINEPREFIX/drive_c/settings.bmp" \
+  "$WINEPREFIX/drive_c/key-page.bmp" "$work/key-page.txt" \
   "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
 # First the settings program, then the canvas session.
 echo "demo: installing the suite into $WINEPREFIX"
@@ -47,6 +48,12 @@ if [ -f "$bin/settings-demo.exe" ]; then
     echo "demo: the settings program's part did not finish"
 else
   install_suite
+fi
+# The key page: a combination assigned to tablet key 2, saved, and the simulated key pressed.
+if [ -f "$bin/key-page-demo.exe" ]; then
+  echo "demo: assigning Ctrl+Shift+Z to tablet key 2 on the key page and pressing the key"
+  wine_run "$bin/key-page-demo.exe" 'C:\key-page.bmp' >"$work/key-page.txt" 2>/dev/null ||
+    echo "demo: the key page's part did not finish"
 fi
 # The probe watches the pointer on this desktop and pairs every event with the report that caused it; the
 # canvas is the Wintab client that gets the pen.
@@ -92,6 +99,14 @@ else
   settings_picture="(none)"
 fi
 
+key_page_picture="$root/out/key-page.png"
+if [ -f "$WINEPREFIX/drive_c/key-page.bmp" ]; then
+  python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/key-page.bmp" "$key_page_picture"
+else
+  key_page_picture="(none)"
+fi
+key_page() { grep -E "^$1=" "$work/key-page.txt" 2>/dev/null | cut -d= -f2- | tr -d '\r' || true; }
+
 value() { grep -E "^$1=" "$probe_out" 2>/dev/null | cut -d= -f2 | tr -d '\r' || true; }
 # The canvas prints how many packets it took from its context when it closes.
 packets_delivered() { grep -E '^packets=' "$work/canvas.txt" 2>/dev/null | cut -d= -f2 | tr -d '\r' || true; }
@@ -106,5 +121,8 @@ echo "  latency p50 / p99:        $(value pointer_p50_ms) / $(value pointer_p99_
   "$(value reports_held_by_pause) reports held by the eraser-flip pause left out)"
 echo "  pressure level set:       $(grep -E '^pressure_level=' "$work/settings.txt" 2>/dev/null | cut -d= -f2 | tr -d '\r')"
 echo "  settings program picture: $settings_picture"
+echo "  key 2 assigned on the page: $(key_page key_2_shows)"
+echo "  tablet key 2 then sends:  $(key_page tablet_key_2_sends)"
+echo "  key page picture:         $key_page_picture"
 echo "  picture:                  $picture"
 echo "  time:                     $(($(date +%s) - started)) s"

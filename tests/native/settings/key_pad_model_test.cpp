@@ -55,26 +55,25 @@ TEST(KeyPadModel, StartShowsTheLoadedEntries) {
     record.Groups[1].ScrollDisabled = 2;  // only 1 checks the box
     const KeyPadModel page(KeyLayout::kEightKeys, record);
 
-    const KeyBoxStart first = page.StartOf({0, 0}, kEnglishUs);
+    const KeyBoxStart first = page.StartOf({0, 0});
     EXPECT_EQ(first.selected, 0) << "the first key's combination shows item 0";
-    EXPECT_FALSE(first.item0 || first.item4);
+    EXPECT_FALSE(first.item0);
 
-    const KeyBoxStart launch = page.StartOf(kKey2, kEnglishUs);
+    const KeyBoxStart launch = page.StartOf(kKey2);
     EXPECT_EQ(launch.selected, 4);
-    EXPECT_EQ(launch.item4, "Launch Application: C:\\tools\\draw.exe   -new");
     EXPECT_EQ(page.LaunchPath(kKey2), "C:\\tools\\draw.exe");
     EXPECT_EQ(page.LaunchParams(kKey2), "-new");
-    EXPECT_EQ(page.StartOf(kKey2, kChinesePrc).item4, "运行程序: C:\\tools\\draw.exe   -new");
 
-    const KeyBoxStart combination = page.StartOf({0, 2}, kEnglishUs);
+    const KeyBoxStart combination = page.StartOf({0, 2});
     EXPECT_EQ(combination.selected, 0);
     EXPECT_EQ(combination.item0, "Control Shift Z ");
-    EXPECT_EQ(page.StartOf({0, 3}, kEnglishUs).selected, -1);
+    EXPECT_EQ(page.StartOf({0, 3}).selected, -1);
 
-    EXPECT_EQ(page.StartOf({1, 0}, kEnglishUs).selected, 6) << "the first key's box has its empty item at 6";
-    EXPECT_EQ(page.StartOf({1, 1}, kEnglishUs).item4, "Launch Application:    ");
-    EXPECT_EQ(page.StartOf({1, 2}, kEnglishUs).selected, 3);
-    EXPECT_FALSE(page.StartOf({1, 2}, kEnglishUs).item0);
+    EXPECT_EQ(page.StartOf({1, 0}).selected, 6) << "the first key's box has its empty item at 6";
+    EXPECT_EQ(page.StartOf({1, 1}).selected, 4);
+    EXPECT_EQ(page.LaunchPath({1, 1}), "") << "a launch with an empty path";
+    EXPECT_EQ(page.StartOf({1, 2}).selected, 3);
+    EXPECT_FALSE(page.StartOf({1, 2}).item0);
     EXPECT_TRUE(page.ScrollDisabledAtStart(0));
     EXPECT_FALSE(page.ScrollDisabledAtStart(1));
 }
@@ -147,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"launch chosen and confirmed", Action(0x11, 0, 0, 0),
                   [](KeyPadModel& p) {
                       ASSERT_TRUE(p.ChooseItem(kKey2, 4));
-                      p.ConfirmLaunch(kKey2, "C:\\new.exe", "-x", kEnglishUs);
+                      p.ConfirmLaunch(kKey2, "C:\\new.exe", "-x");
                   },
                   4, Code(4), "C:\\new.exe"},
         MergeCase{"launch chosen and cancelled: back to item 0, which shows the default key", Code(3),
@@ -247,7 +246,7 @@ TEST(KeyPadModel, LaunchTextsAreCutToTheirFields) {
     pz::KeySetRecord record{};
     KeyPadModel page(KeyLayout::kFourKeys, record);
     page.ChooseItem(kKey2, 4);
-    page.ConfirmLaunch(kKey2, std::string(300, 'p'), std::string(200, 'q'), kEnglishUs);
+    page.ConfirmLaunch(kKey2, std::string(300, 'p'), std::string(200, 'q'));
     const pz::KeySetRecord& saved = page.Save(Selections({{2, 4}}), kNoScrollChecks);
     EXPECT_EQ(std::string(saved.Groups[0].Launch[1].Path), std::string(255, 'p'));
     EXPECT_EQ(std::string(saved.Groups[0].Launch[1].Parameters), std::string(127, 'q'));

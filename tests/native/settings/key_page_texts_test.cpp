@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "key_page_ids.h"
+#include "launch_dialog_texts.h"
+
 namespace pzui {
 namespace {
 
@@ -48,6 +51,28 @@ TEST(KeyPageTexts, TitleAndScrollBox) {
     EXPECT_STREQ(DisableScrollText(UiLanguage::kEnglish), "Disable scroll");
     EXPECT_STREQ(DisableScrollText(UiLanguage::kTraditionalChinese), "Disable scroll");
     EXPECT_STREQ(DisableScrollText(UiLanguage::kSimplifiedChinese), "禁止滚动条");
+}
+
+TEST(LaunchDialogTexts, SimplifiedOnAChinesePrcSystemEnglishElsewhere) {
+    const struct {
+        int id;
+        const char* english;
+        const char* simplified;
+    } expected[] = {{IDC_LAUNCH_APP_LABEL, "Application:", "应用程序:"},
+                    {IDC_LAUNCH_SELECT, "Select", "选择"},
+                    {IDC_LAUNCH_PARAMS_LABEL, "Parameter:", "参数:"},
+                    {1, "OK", "确定"},
+                    {2, "Cancel", "取消"}};
+    ASSERT_EQ(kLaunchDialogCaptionCount, std::size(expected));
+    for (const auto& e : expected) {
+        const PageCaption* row = FindCaption(kLaunchDialogCaptions, kLaunchDialogCaptionCount, e.id);
+        ASSERT_NE(row, nullptr) << e.id;
+        EXPECT_STREQ(CaptionText(*row, InterfaceLanguage(0x0409)), e.english);
+        EXPECT_STREQ(CaptionText(*row, InterfaceLanguage(0x0804)), e.simplified);
+        EXPECT_STREQ(CaptionText(*row, InterfaceLanguage(0x0404)), e.english) << "Traditional systems read English";
+    }
+    EXPECT_STREQ(LaunchDialogTitle(InterfaceLanguage(0x0804)), "选择要运行的程序");
+    EXPECT_STREQ(LaunchDialogTitle(InterfaceLanguage(0x0C04)), "Select Launch Application");
 }
 
 }  // namespace
