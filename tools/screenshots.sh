@@ -57,19 +57,25 @@ key_pages() {
   local pictures="$WINEPREFIX/drive_c/key-shots"
   for language in en zh; do
     rm -rf "$pictures" && mkdir -p "$pictures"
-    rm -f "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
-    LANG=$(locale_of $language) LC_ALL=$(locale_of $language) bin=$bin xvfb-run -a -s "$screen" bash -c '
-      source "$1/tools/demo/suite.sh"
-      wine_run "$bin/key-page-demo.exe" --shots "C:\\key-shots" >/dev/null 2>&1 &
-      demo=$!
-      sleep 1
-      install_suite >/dev/null
-      wait $demo; status=$?
-      remove_suite
-      wineserver -k || true
-      exit $status' _ "$root" || echo "screenshots: the key pages ($language) did not finish"
+    # One installation per layout: the service describes the tablet it opened first.
+    for layout in four eight; do
+      rm -f "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
+      LANG=$(locale_of $language) LC_ALL=$(locale_of $language) bin=$bin xvfb-run -a -s "$screen" bash -c '
+        source "$1/tools/demo/suite.sh"
+        wine_run "$bin/key-page-demo.exe" --shots "C:\\key-shots" "$3" >"$2" 2>/dev/null &
+        demo=$!
+        sleep 1
+        install_suite >/dev/null
+        wait $demo; status=$?
+        remove_suite
+        wineserver -k || true
+        exit $status' _ "$root" "$shots/key-pages.txt" "$layout" ||
+        echo "screenshots: the $layout-key page ($language) did not finish: $(tr -d '\r' <"$shots/key-pages.txt")"
+    done
     for name in key-page-four key-page-eight launch-dialog; do
-      [ -f "$pictures/$name.bmp" ] && python3 "$root/tools/demo/bmp_to_png.py" "$pictures/$name.bmp" "$out/$name-$language.png"
+      if [ -f "$pictures/$name.bmp" ]; then
+        python3 "$root/tools/demo/bmp_to_png.py" "$pictures/$name.bmp" "$out/$name-$language.png"
+      fi
     done
   done
 }

@@ -13,6 +13,16 @@ namespace {
 constexpr int kShadeGranularity = 8;
 constexpr int kShadeHighlight = 10;
 
+// The template places the dialog at its owner's corner; it opens over the middle of the key page instead.
+void CentreOver(HWND window, HWND owner) {
+    RECT outer;
+    RECT own;
+    if (owner == nullptr || !GetWindowRect(owner, &outer) || !GetWindowRect(window, &own)) return;
+    const int x = (outer.left + outer.right - (own.right - own.left)) / 2;
+    const int y = (outer.top + outer.bottom - (own.bottom - own.top)) / 2;
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 LaunchAppDialog::LaunchAppDialog(HWND parent, UiLanguage language)
@@ -33,6 +43,7 @@ BOOL LaunchAppDialog::OnInitDialog() {
     for (ShadeButton* button : {&select_, &ok_, &cancel_})
         button->SetShade(ShadeButton::kSoftBump, kShadeGranularity, kShadeHighlight, 0, RGB(0, 0, 0));
     SetBackground(IDB_BACK_LAUNCH);
+    CentreOver(m_hWnd, Parent());
     return TRUE;
 }
 

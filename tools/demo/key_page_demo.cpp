@@ -3,10 +3,10 @@
 // tablet's key 2 while a keyboard hook watches what the key service sends. Prints what it did.
 //
 // usage: key-page-demo PICTURE.bmp        the page with the combination assigned, pictured
-//        key-page-demo --shots FOLDER     pictures of both layouts and the launch dialog, nothing saved
+//        key-page-demo --shots FOLDER four|eight
+//                                         pictures of a layout's page (and the launch dialog), nothing saved
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +16,7 @@
 #include "live_keypad.h"
 #include "live_tablet.h"
 #include "main_window_ids.h"
+#include "process_windows.h"
 #include "settings_program_rig.h"
 
 using namespace settingstest;
@@ -37,44 +38,9 @@ POINT CentreOf(HWND window) {
     return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
-struct Search {
-    DWORD processId;
-    int controlId;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindowWith(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<Search*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window) || !GetDlgItem(window, search->controlId)) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
 // A visible top-level window of the process with control `controlId`.
 HWND WaitForWindowWith(DWORD processId, int controlId) {
-    Search search{processId, controlId, nullptr};
-    Eventually(
-        [&] {
-            EnumWindows(MatchWindowWith, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
-        },
-        5000);
-    return search.found;
-}
-
-// The window and the windows laid over it, as the screen shows them.
-bool Picture(HWND window, const std::wstring& path) {
-    Eventually([&] { return Painted(window); }, 3000);
-    Sleep(300);
-    RECT frame;
-    GetWindowRect(window, &frame);
-    frame.left = std::max(frame.left, 0L);
-    frame.top = std::max(frame.top, 0L);
-    frame.right = std::min(frame.right, static_cast<LONG>(GetSystemMetrics(SM_CXSCREEN)));
-    frame.bottom = std::min(frame.bottom, static_cast<LONG>(GetSystemMetrics(SM_CYSCREEN)));
-    return CaptureScreen(frame).SaveBmp(path);
+    return WaitForProcessWindow(processId, [&](HWND window) { return GetDlgItem(window, controlId) != nullptr; });
 }
 
 // The installed settings program; null when it did not open.
@@ -86,7 +52,9 @@ std::unique_ptr<SettingsProgram> OpenSettings() {
     return program;
 }
 
+// The key page comes only once the key host (started by the installer) has made its block.
 HWND OpenKeyPage(const SettingsProgram& program) {
+    Eventually([] { return keytest::KeySetBlockView().record() != nullptr; }, 20000);
     program.Click(IDC_NAV_KEYS);
     return WaitForWindowWith(program.ProcessId(), IDC_KEY_BOX_2);
 }
@@ -111,49 +79,45 @@ void FocusBox(HWND box) {
     Sleep(400);
 }
 
-int Shots(const std::string& folder) {
+int Stopped(const char* where) {
+    std::printf("stopped_at=%s\n", where);
+    return 1;
+}
+
+// Pictures of one layout's page; the four-key one with the launch dialog over it.
+int Shots(const std::string& folder, bool eightKeys) {
     const auto path = [&](const char* name) { return WidePath((folder + "\\" + name).c_str()); };
-    int pictures = 0;
-    {
-        LiveTablet tablet(kFourKeyTablet, 8);
-        LiveKeypad keypad(kFourKeyTablet);
-        if (!tablet.Send(kLeft, 0, 0, 0)) return 1;
-        std::unique_ptr<SettingsProgram> program = OpenSettings();
-        if (!program) return 1;
-        HWND page = OpenKeyPage(*program);
-        if (page == nullptr) return 1;
-        pictures += Picture(program->Window(), path("key-page-four.bmp"));
+    const uint16_t product = eightKeys ? kEightKeyTablet : kFourKeyTablet;
+    LiveTablet tablet(product, 8);
+    LiveKeypad keypad(product);
+    if (!tablet.Send(kLeft, 0, 0, 0)) return Stopped("the tablet");
+    std::unique_ptr<SettingsProgram> program = OpenSettings();
+    if (!program) return Stopped("the settings program");
+    HWND page = OpenKeyPage(*program);
+    if (page == nullptr) return Stopped("the key page");
+    int pictures = SaveWindowPicture(program->Window(), path(eightKeys ? "key-page-eight.bmp" : "key-page-four.bmp"));
+    if (!eightKeys) {
         // The launch dialog, opened by choosing item 4 of key 3's box.
         HWND box = GetDlgItem(page, IDC_KEY_BOX_3);
         SendMessageW(box, CB_SETCURSEL, 4, 0);
         SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_KEY_BOX_3, CBN_SELENDOK), reinterpret_cast<LPARAM>(box));
-        HWND dialog = WaitForWindowWith(program->ProcessId(), IDC_LAUNCH_PATH);
-        if (dialog != nullptr) {
-            SetDlgItemTextW(dialog, IDC_LAUNCH_PATH, L"C:\\Program Files\\Paint\\paint.exe");
-            SetDlgItemTextW(dialog, IDC_LAUNCH_PARAMS, L"/new");
-            pictures += Picture(dialog, path("launch-dialog.bmp"));
-            PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-        }
+        HWND dialog = WaitForProcessWindow(program->ProcessId(), [](HWND window) {
+            wchar_t name[16] = L"";
+            GetClassNameW(GetDlgItem(window, IDC_LAUNCH_PATH), name, 16);
+            return _wcsicmp(name, L"Edit") == 0;  // key box 4 of the page has the same number
+        });
+        if (dialog == nullptr) return Stopped("the launch dialog");
+        SetDlgItemTextW(dialog, IDC_LAUNCH_PATH, L"C:\\Program Files\\Paint\\paint.exe");
+        SetDlgItemTextW(dialog, IDC_LAUNCH_PARAMS, L"/new");
+        pictures += SaveWindowPicture(page, path("launch-dialog.bmp"));
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         Sleep(500);
-        program->Click(IDC_CANCEL);  // the page
-        program->Click(IDC_CANCEL);  // the program
-        program->WaitForExit(5000);
     }
-    Sleep(500);
-    {
-        // Another tablet: the service finds it at its next look.
-        LiveTablet tablet(kEightKeyTablet, 8);
-        if (!tablet.Send(kLeft, 0, 0, 0)) return 1;
-        std::unique_ptr<SettingsProgram> program = OpenSettings();
-        if (!program) return 1;
-        if (OpenKeyPage(*program) == nullptr) return 1;
-        pictures += Picture(program->Window(), path("key-page-eight.bmp"));
-        program->Click(IDC_CANCEL);
-        program->Click(IDC_CANCEL);
-        program->WaitForExit(5000);
-    }
+    program->Click(IDC_CANCEL);  // the page
+    program->Click(IDC_CANCEL);  // the program
+    program->WaitForExit(5000);
     std::printf("key_page_pictures=%d\n", pictures);
-    return pictures == 3 ? 0 : 1;
+    return pictures == (eightKeys ? 1 : 2) ? 0 : 1;
 }
 
 int AssignAndPress(const char* picture) {
@@ -176,7 +140,7 @@ int AssignAndPress(const char* picture) {
     wchar_t shown[64] = L"";
     SendMessageW(box, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(shown));
     std::printf("key_2_shows=%ls\n", shown);
-    std::printf("picture=%s\n", Picture(program->Window(), WidePath(picture)) ? "saved" : "none");
+    std::printf("picture=%s\n", SaveWindowPicture(program->Window(), WidePath(picture)) ? "saved" : "none");
     program->Click(IDC_SAVE);
     Sleep(1500);  // the key host writes the key file
     program->Click(IDC_CANCEL);
@@ -194,8 +158,8 @@ int AssignAndPress(const char* picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--shots") return Shots(argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "--shots") return Shots(argv[2], std::string(argv[3]) == "eight");
     if (argc == 2) return AssignAndPress(argv[1]);
-    std::fprintf(stderr, "usage: key-page-demo PICTURE.bmp | --shots FOLDER\n");
+    std::fprintf(stderr, "usage: key-page-demo PICTURE.bmp | --shots FOLDER four|eight\n");
     return 2;
 }

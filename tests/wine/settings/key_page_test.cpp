@@ -18,6 +18,7 @@
 #include "key_test_support.h"
 #include "live_keypad.h"
 #include "main_window_ids.h"
+#include "process_windows.h"
 #include "settings_program_rig.h"
 
 namespace settingstest {
@@ -41,38 +42,14 @@ POINT CentreOf(HWND window) {
     return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
-struct ProcessWindowSearch {
-    DWORD processId;
-    bool (*match)(HWND);
-    HWND found;
-};
-
-BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<ProcessWindowSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window) || !search->match(window)) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-// A visible top-level window of the process that `match` accepts, waiting up to `timeoutMs`.
-HWND WaitForProcessWindow(DWORD processId, bool (*match)(HWND), DWORD timeoutMs = 5000) {
-    ProcessWindowSearch search{processId, match, nullptr};
-    Eventually(
-        [&] {
-            EnumWindows(MatchProcessWindow, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
-        },
-        timeoutMs);
-    return search.found;
-}
-
 bool IsKeyPage(HWND window) {
     return GetDlgItem(window, IDC_KEY_BOX_2) != nullptr;
 }
+// Its path box is an edit box; the key pages have a key box of the same number.
 bool IsLaunchDialog(HWND window) {
-    return GetDlgItem(window, IDC_LAUNCH_PATH) != nullptr;
+    wchar_t name[16] = L"";
+    GetClassNameW(GetDlgItem(window, IDC_LAUNCH_PATH), name, 16);
+    return _wcsicmp(name, L"Edit") == 0;
 }
 bool IsDroppedList(HWND window) {
     wchar_t name[32] = L"";

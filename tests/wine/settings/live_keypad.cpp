@@ -1,10 +1,9 @@
 #include "live_keypad.h"
 
-#include <cstring>
 #include <vector>
 
+#include "live_tablet.h"
 #include "sim_hid_contract.h"
-#include "tablet_tables.h"
 
 namespace settingstest {
 namespace {
@@ -16,15 +15,8 @@ constexpr uint8_t kGroupMarker = 0xA0;
 }  // namespace
 
 LiveKeypad::LiveKeypad(uint16_t productId, unsigned index) : pipe_(pzsim::SimHidPipeName(index)) {
-    const pzsim::SimHidAttributes attributes{pz::kVendorId, productId, 0xFF00, 1, kKeypadReportLength, 0};
-    attributes_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof attributes,
-                                     pzsim::SimHidAttributesName(index).c_str());
-    if (attributes_ == nullptr) return;
-    if (void* view = MapViewOfFile(attributes_, FILE_MAP_ALL_ACCESS, 0, 0, sizeof attributes); view != nullptr) {
-        std::memcpy(view, &attributes, sizeof attributes);
-        UnmapViewOfFile(view);
-    }
-    pipe_.Plug();
+    attributes_ = PublishDeviceAttributes(index, productId, kKeypadReportLength);
+    if (attributes_ != nullptr) pipe_.Plug();
 }
 
 LiveKeypad::~LiveKeypad() {

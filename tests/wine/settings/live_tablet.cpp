@@ -7,18 +7,23 @@
 
 namespace settingstest {
 
-LiveTablet::LiveTablet(uint16_t productId, unsigned reportLength)
-    : reportLength_(reportLength), pipe_(pzsim::SimHidPipeName(0)) {
+HANDLE PublishDeviceAttributes(unsigned index, uint16_t productId, unsigned reportLength) {
     const pzsim::SimHidAttributes attributes{
         pz::kVendorId, productId, 0xFF00, 1, static_cast<uint16_t>(reportLength), 0};
-    attributes_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof attributes,
-                                     pzsim::SimHidAttributesName(0).c_str());
-    if (attributes_ == nullptr) return;
-    if (void* view = MapViewOfFile(attributes_, FILE_MAP_ALL_ACCESS, 0, 0, sizeof attributes); view != nullptr) {
+    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof attributes,
+                                        pzsim::SimHidAttributesName(index).c_str());
+    if (mapping == nullptr) return nullptr;
+    if (void* view = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof attributes); view != nullptr) {
         std::memcpy(view, &attributes, sizeof attributes);
         UnmapViewOfFile(view);
     }
-    pipe_.Plug();
+    return mapping;
+}
+
+LiveTablet::LiveTablet(uint16_t productId, unsigned reportLength)
+    : reportLength_(reportLength), pipe_(pzsim::SimHidPipeName(0)) {
+    attributes_ = PublishDeviceAttributes(0, productId, reportLength);
+    if (attributes_ != nullptr) pipe_.Plug();
 }
 
 LiveTablet::~LiveTablet() {

@@ -21,6 +21,10 @@ constexpr uint8_t kLeft = pz::kPenLeft;
 using pz::kUprightTiltX;
 using pz::kUprightTiltY;
 
+// Publishes the attributes of the simulated device at `index` (our vendor, `productId`, the vendor usage,
+// reports of `reportLength` bytes) for as long as the returned mapping is open; null on failure.
+HANDLE PublishDeviceAttributes(unsigned index, uint16_t productId, unsigned reportLength);
+
 class LiveTablet {
   public:
     // A tablet of our vendor at simulated index 0 with 8-byte (no tilt) or 10-byte (tilt) reports.
