@@ -4,7 +4,6 @@
 // program with Cancel.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -25,22 +24,12 @@ POINT CentreOf(HWND window) {
     return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
-bool Picture(HWND window, const std::wstring& path) {
-    RECT frame;
-    GetWindowRect(window, &frame);
-    frame.left = std::max(frame.left, 0L);
-    frame.top = std::max(frame.top, 0L);
-    frame.right = std::min(frame.right, static_cast<LONG>(GetSystemMetrics(SM_CXSCREEN)));
-    frame.bottom = std::min(frame.bottom, static_cast<LONG>(GetSystemMetrics(SM_CYSCREEN)));
-    return CaptureScreen(frame).SaveBmp(path);
-}
-
 // Shows the page of navigation button `navId`, lets it paint and pictures the main window with it.
 bool ShowAndPicture(const SettingsProgram& program, int navId, const std::wstring& path) {
     ClickAt(CentreOf(program.Item(navId)));
     PointerAt({1, 1});
     Sleep(1000);
-    return Picture(program.Window(), path);
+    return SaveWindowPicture(program.Window(), path);
 }
 
 }  // namespace
