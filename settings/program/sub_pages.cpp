@@ -1,6 +1,8 @@
 #include "sub_page.h"
 
+#include "about_page.h"
 #include "key_pad_page.h"
+#include "no_keypad_page.h"
 
 namespace pzui {
 
@@ -12,6 +14,10 @@ std::unique_ptr<SubPage> CreateSubPage(Page page, const PageContext& context) {
             return KeyPadPage::Open(KeyLayout::kFourKeys, context.mainWindow);
         case Page::kTwoGroupKeys:
             return KeyPadPage::Open(KeyLayout::kEightKeys, context.mainWindow);
+        case Page::kNoKeypad:
+            return CreateNoticePage<NoKeypadPage>(context);
+        case Page::kAbout:
+            return CreateNoticePage<AboutPage>(context);
         default:
             return nullptr;
     }

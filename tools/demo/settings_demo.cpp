@@ -5,7 +5,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -62,15 +61,9 @@ int main(int argc, char** argv) {
     Pen(tablet, kLeft, {0, 0}, 0);
     Sleep(500);
 
-    RECT frame;
-    GetWindowRect(window, &frame);
-    frame.left = std::max(frame.left, 0L);
-    frame.top = std::max(frame.top, 0L);
-    frame.right = std::min(frame.right, static_cast<LONG>(GetSystemMetrics(SM_CXSCREEN)));
-    frame.bottom = std::min(frame.bottom, static_cast<LONG>(GetSystemMetrics(SM_CYSCREEN)));
     wchar_t path[MAX_PATH] = L"";
     MultiByteToWideChar(CP_ACP, 0, argv[1], -1, path, MAX_PATH);
-    const bool saved = CaptureScreen(frame).SaveBmp(path);
+    const bool saved = SaveWindowPicture(window, path);
     std::printf("picture=%s\n", saved ? "saved" : "none");
     program.Click(IDC_SAVE);
     return program.WaitForExit(5000) == 0 ? 0 : 1;

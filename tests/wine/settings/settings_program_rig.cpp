@@ -1,5 +1,6 @@
 #include "settings_program_rig.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -181,6 +182,16 @@ ServiceWithTablet::~ServiceWithTablet() {
 
 bool IsDark(COLORREF pixel) {
     return GetRValue(pixel) < 96 && GetGValue(pixel) < 96 && GetBValue(pixel) < 96;
+}
+
+bool SaveWindowPicture(HWND window, const std::wstring& path) {
+    RECT frame;
+    GetWindowRect(window, &frame);
+    frame.left = std::max(frame.left, 0L);
+    frame.top = std::max(frame.top, 0L);
+    frame.right = std::min(frame.right, static_cast<LONG>(GetSystemMetrics(SM_CXSCREEN)));
+    frame.bottom = std::min(frame.bottom, static_cast<LONG>(GetSystemMetrics(SM_CYSCREEN)));
+    return CaptureScreen(frame).SaveBmp(path);
 }
 
 RECT ClientOnScreen(HWND window) {

@@ -80,6 +80,8 @@ bool Painted(HWND window);
 using uikit::Capture;
 using uikit::CaptureScreen;
 bool IsDark(COLORREF pixel);
+// A picture of a window as the screen shows it (the part on the screen), saved as a .bmp file.
+bool SaveWindowPicture(HWND window, const std::wstring& path);
 // The client area of a window in screen coordinates.
 RECT ClientOnScreen(HWND window);
 
