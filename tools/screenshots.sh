@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the widget gallery's windows, of the settings program's pen page in use, its key pages and
-# launch dialog, its About and no-keypad pages and of the tray program's menu, in English and in Simplified Chinese, as PNG files in docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
+# launch dialog, its About and no-keypad pages and of the tray program's menu, in English and in
+# Simplified Chinese, as PNG files in docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
 set -euo pipefail
 tree=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)

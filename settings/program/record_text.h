@@ -10,6 +10,5 @@ namespace pzui {
 // `text` in the ANSI code page, cut to at most maxBytes bytes without splitting a double-byte character.
 std::string RecordText(const std::wstring& text, size_t maxBytes);
 std::wstring WideFromRecordText(const std::string& text);
-std::string Utf8(const std::wstring& text);
 
 }  // namespace pzui

@@ -43,6 +43,13 @@ HWND WaitForWindowWith(DWORD processId, int controlId) {
     return WaitForProcessWindow(processId, [&](HWND window) { return GetDlgItem(window, controlId) != nullptr; });
 }
 
+// A picture of the window once it and the windows over it are painted.
+bool Picture(HWND window, const std::wstring& path) {
+    Eventually([&] { return Painted(window); }, 3000);
+    Sleep(300);
+    return SaveWindowPicture(window, path);
+}
+
 // The installed settings program; null when it did not open.
 std::unique_ptr<SettingsProgram> OpenSettings() {
     char directory[MAX_PATH];
@@ -95,7 +102,7 @@ int Shots(const std::string& folder, bool eightKeys) {
     if (!program) return Stopped("the settings program");
     HWND page = OpenKeyPage(*program);
     if (page == nullptr) return Stopped("the key page");
-    int pictures = SaveWindowPicture(program->Window(), path(eightKeys ? "key-page-eight.bmp" : "key-page-four.bmp"));
+    int pictures = Picture(program->Window(), path(eightKeys ? "key-page-eight.bmp" : "key-page-four.bmp"));
     if (!eightKeys) {
         // The launch dialog, opened by choosing item 4 of key 3's box.
         HWND box = GetDlgItem(page, IDC_KEY_BOX_3);
@@ -109,7 +116,7 @@ int Shots(const std::string& folder, bool eightKeys) {
         if (dialog == nullptr) return Stopped("the launch dialog");
         SetDlgItemTextW(dialog, IDC_LAUNCH_PATH, L"C:\\Program Files\\Paint\\paint.exe");
         SetDlgItemTextW(dialog, IDC_LAUNCH_PARAMS, L"/new");
-        pictures += SaveWindowPicture(page, path("launch-dialog.bmp"));
+        pictures += Picture(page, path("launch-dialog.bmp"));
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         Sleep(500);
     }
@@ -140,7 +147,7 @@ int AssignAndPress(const char* picture) {
     wchar_t shown[64] = L"";
     SendMessageW(box, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(shown));
     std::printf("key_2_shows=%ls\n", shown);
-    std::printf("picture=%s\n", SaveWindowPicture(program->Window(), WidePath(picture)) ? "saved" : "none");
+    std::printf("picture=%s\n", Picture(program->Window(), WidePath(picture)) ? "saved" : "none");
     program->Click(IDC_SAVE);
     Sleep(1500);  // the key host writes the key file
     program->Click(IDC_CANCEL);

@@ -1,7 +1,5 @@
 #include "process_windows.h"
 
-#include <algorithm>
-
 #include "settings_program_rig.h"
 
 namespace settingstest {
@@ -33,18 +31,6 @@ HWND WaitForProcessWindow(DWORD processId, const std::function<bool(HWND)>& matc
         },
         timeoutMs);
     return search.found;
-}
-
-bool SaveWindowPicture(HWND window, const std::wstring& path) {
-    Eventually([&] { return Painted(window); }, 3000);
-    Sleep(300);
-    RECT frame;
-    GetWindowRect(window, &frame);
-    frame.left = std::max(frame.left, 0L);
-    frame.top = std::max(frame.top, 0L);
-    frame.right = std::min(frame.right, static_cast<LONG>(GetSystemMetrics(SM_CXSCREEN)));
-    frame.bottom = std::min(frame.bottom, static_cast<LONG>(GetSystemMetrics(SM_CYSCREEN)));
-    return CaptureScreen(frame).SaveBmp(path);
 }
 
 }  // namespace settingstest
