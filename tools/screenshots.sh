@@ -27,7 +27,8 @@ gallery() {
 }
 
 # The installed suite with a simulated tablet, in a prefix of its own: the demo's settings part draws a
-# wave with rising pressure into the pen page's test area and pictures the window, once per language.
+# wave with rising pressure into the pen page's test area and pictures the window, then pictures the
+# mapping page after "Auto Setting", once per language.
 pen_page() {
   bin="$tree/bin"
   export WINEPREFIX="$tree/screenshots/prefix"
@@ -35,15 +36,18 @@ pen_page() {
   "$root/tools/wine-prefix.sh"
   for language in en zh; do
     # Each picture starts from the same settings: the uninstaller leaves the file behind.
-    rm -f "$WINEPREFIX/drive_c/pen-page.bmp" "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
+    rm -f "$WINEPREFIX/drive_c/pen-page.bmp" "$WINEPREFIX/drive_c/mapping-page.bmp" \
+      "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
     LANG=$(locale_of $language) LC_ALL=$(locale_of $language) bin=$bin xvfb-run -a -s "$screen" bash -c '
       source "$1/tools/demo/suite.sh"
-      install_suite_under_settings_demo "C:\\pen-page.bmp" /dev/null >/dev/null; status=$?
+      install_suite_under_settings_demo "C:\\pen-page.bmp" /dev/null "C:\\mapping-page.bmp" >/dev/null; status=$?
       remove_suite
       wineserver -k || true
       exit $status' _ "$root" || echo "screenshots: the pen page ($language) did not finish"
     [ -f "$WINEPREFIX/drive_c/pen-page.bmp" ] &&
       python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/pen-page.bmp" "$out/pen-page-$language.png"
+    [ -f "$WINEPREFIX/drive_c/mapping-page.bmp" ] &&
+      python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/mapping-page.bmp" "$out/mapping-page-$language.png"
   done
 }
 
