@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "records.h"
+
 namespace pz {
 
 // The tablet's full area in tablet units: X 0..10206, Y 0..7422, Y growing downwards.
@@ -37,5 +39,28 @@ bool UsableScreenArea(const int32_t area[4]);
 // A desktop point (coordinates clamped to 0..65535) moved into a usable screen area, so that the whole
 // active area lands on it.
 DesktopPoint MapIntoScreenArea(const int32_t area[4], DesktopPoint point);
+
+// The screen area the pointer is confined to: the monitor or part of one the mapping page chose, or
+// nullptr for the whole desktop (nothing chosen, or an area that cannot take the pointer).
+const int32_t* ChosenScreenArea(const MappingSettings& mapping);
+
+// The active area of a settings block, read once into `area`; nullptr without a block.
+const ActiveArea* ReadActiveArea(const ControlPanelBlock* settings, ActiveArea& area);
+
+// Where the pointer lands, as exact fractions of the virtual desktop's width and height (numerator over
+// denominator, numerators within 0..denominator), so that scaling it to an extent rounds only once.
+struct DesktopFraction {
+    uint32_t x, width;
+    uint32_t y, height;
+};
+
+// The landing of tablet position (x, y) as the user mapped the pen: the active area (nullptr: the whole
+// tablet) onto the chosen screen area (nullptr: the whole desktop). A position beyond the area counts at
+// the area's nearest edge.
+DesktopFraction LandingFraction(const ActiveArea* area, const int32_t* screenArea, uint16_t x, uint16_t y);
+
+// span x numerator / denominator, truncated toward zero and exact for spans within +-2^33; 0 for a zero
+// denominator.
+int32_t ScaleByFraction(int64_t span, uint32_t numerator, uint32_t denominator);
 
 }  // namespace pz

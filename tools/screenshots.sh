@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the widget gallery's windows, of the settings program's pen page in use and of the tray
+# Pictures of the widget gallery's windows, of the settings program's pen, About and no-keypad pages and of the tray
 # program's menu, in English and in Simplified Chinese, as PNG files in docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
 set -euo pipefail
 tree=$(cd "$1" && pwd)
@@ -51,6 +51,32 @@ pen_page() {
   done
 }
 
+# The About page and the page "Key Setting" shows for a tablet without keys, over the installed suite in
+# the pen page's prefix, once per language.
+info_pages() {
+  bin="$tree/bin"
+  export WINEPREFIX="$tree/screenshots/prefix"
+  source "$root/tools/wine-env.sh" "$tree"
+  "$root/tools/wine-prefix.sh"
+  for language in en zh; do
+    rm -f "$WINEPREFIX/drive_c"/{about-page,no-keypad-page}.bmp
+    LANG=$(locale_of $language) LC_ALL=$(locale_of $language) bin=$bin xvfb-run -a -s "$screen" bash -c '
+      source "$1/tools/demo/suite.sh"
+      wine_run "$bin/info-pages-shot.exe" "C:" >/dev/null 2>&1 &
+      shot=$!
+      sleep 1
+      install_suite
+      wait $shot; status=$?
+      remove_suite
+      wineserver -k || true
+      exit $status' _ "$root" || echo "screenshots: the About and no-keypad pages ($language) did not finish"
+    for page in about-page no-keypad-page; do
+      [ -f "$WINEPREFIX/drive_c/$page.bmp" ] &&
+        python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/$page.bmp" "$out/$page-$language.png"
+    done
+  done
+}
+
 # The tray icon in Wine's tray window with its menu opened by a double click, once per language.
 tray_menu() {
   source "$root/tools/wine-env.sh" "$tree"
@@ -68,5 +94,6 @@ tray_menu() {
 
 gallery
 [ -f "$tree/bin/settings-demo.exe" ] && pen_page
+[ -f "$tree/bin/info-pages-shot.exe" ] && info_pages
 [ -f "$tree/bin/tray-menu-shot.exe" ] && tray_menu
 ls "$out"

@@ -8,10 +8,6 @@ namespace {
 constexpr uint32_t kRightButtonFlags = pz::kMouseRightDown | pz::kMouseRightUp;
 constexpr uint32_t kPlacementFlags = pz::kMouseVirtualDesk | pz::kMouseAbsolute;  // no action by themselves
 constexpr uint32_t kAbsoluteMove = pz::kMouseAbsolute | pz::kMouseMove;
-
-bool RestrictsTarget(const pz::MappingSettings& mapping) {
-    return mapping.SelectedMonitor != 0 || mapping.AreaMode != 0;
-}
 }  // namespace
 
 bool ApplyPointerTarget(const pz::SettingsRecord* settings, PointerEvent& event) {
@@ -20,10 +16,9 @@ bool ApplyPointerTarget(const pz::SettingsRecord* settings, PointerEvent& event)
         event.flags &= ~kRightButtonFlags;
         if ((event.flags & ~kPlacementFlags) == 0) return false;
     }
-    const pz::MappingSettings& mapping = settings->Mapping;
-    if ((event.flags & kAbsoluteMove) == kAbsoluteMove && RestrictsTarget(mapping) &&
-        pz::UsableScreenArea(mapping.ScreenArea)) {
-        const pz::DesktopPoint point = pz::MapIntoScreenArea(mapping.ScreenArea, {event.dx, event.dy});
+    const int32_t* screenArea = pz::ChosenScreenArea(settings->Mapping);
+    if ((event.flags & kAbsoluteMove) == kAbsoluteMove && screenArea != nullptr) {
+        const pz::DesktopPoint point = pz::MapIntoScreenArea(screenArea, {event.dx, event.dy});
         event.dx = point.dx;
         event.dy = point.dy;
     }

@@ -24,9 +24,30 @@ wintab::ORIENTATION RecordOrientation(const uint8_t* record) {
             0};
 }
 
-// Products in 64 bits: a client may ask for output extents that overflow 32 bits when multiplied.
-int32_t ScaleAxis(int64_t value, int64_t span, int64_t tabletExtent) {
-    return static_cast<int32_t>(value * span / tabletExtent);
+struct ContextPoint {
+    int32_t x, y;
+};
+
+// A position given per axis as a fraction of the input (numerator over denominator) on the context's output
+// extent. Spans are 64-bit: a client may ask for extents whose difference overflows 32 bits.
+ContextPoint OnOutputExtent(const wintab::LOGCONTEXTA& lc, const pz::DesktopFraction& at) {
+    const int32_t x = pz::ScaleByFraction(int64_t{lc.lcOutExtX} - lc.lcOutOrgX, at.x, at.width);
+    // A negative Y extent asks for Y growing downwards, as on the tablet and the screen.
+    if (lc.lcOutExtY < 0) return {x, pz::ScaleByFraction(int64_t{lc.lcOutOrgY} - lc.lcOutExtY, at.y, at.height)};
+    // The packet keeps the low 32 bits of extreme extents.
+    return {x, static_cast<int32_t>(int64_t{lc.lcOutExtY} -
+                                    pz::ScaleByFraction(int64_t{lc.lcOutExtY} - lc.lcOutOrgY, at.y, at.height))};
+}
+
+// A system context follows the user's mapping, so that a program placing strokes from its packets draws
+// under the pointer: the active area onto the chosen monitor or part of it. A digitizer context has the
+// whole tablet in tablet units, whatever the user chose.
+pz::DesktopFraction PositionFor(const wintab::LOGCONTEXTA& lc, uint16_t x, uint16_t y, const PacketEnvironment& env) {
+    if ((lc.lcOptions & wintab::CXO_SYSTEM) == 0) return {x, pz::kTabletMaxX, y, pz::kTabletMaxY};
+    pz::ActiveArea area;
+    const pz::ActiveArea* mapped = pz::ReadActiveArea(env.settings, area);
+    const int32_t* screen = env.settings != nullptr ? pz::ChosenScreenArea(env.settings->Record.Mapping) : nullptr;
+    return pz::LandingFraction(mapped, screen, x, y);
 }
 
 }  // namespace
@@ -109,16 +130,7 @@ void PacketBuilder::BuildPacket(pz::WintabContextBlock* context, uint16_t x, uin
                                 const uint8_t* record, uint32_t time, const PacketEnvironment& env) {
     if (context == nullptr) return;
     const wintab::LOGCONTEXTA& lc = context->Context;
-    const int32_t px = ScaleAxis(x, int64_t{lc.lcOutExtX} - lc.lcOutOrgX, pz::kTabletMaxX);
-    int32_t py;
-    if (lc.lcOutExtY < 0) {
-        // The context asked for Y growing downwards, as on the tablet.
-        py = ScaleAxis(y, int64_t{lc.lcOutOrgY} - lc.lcOutExtY, pz::kTabletMaxY);
-    } else {
-        // In 64 bits: a context with extreme extents must not overflow; the packet keeps the low 32 bits.
-        py = static_cast<int32_t>(int64_t{lc.lcOutExtY} -
-                                  ScaleAxis(y, int64_t{lc.lcOutExtY} - lc.lcOutOrgY, pz::kTabletMaxY));
-    }
+    const ContextPoint placed = OnOutputExtent(lc, PositionFor(lc, x, y, env));
     if (env.penDeclaredGone) {
         PostToClient(env.port, *context, wintab::WT_PROXIMITY, context->ContextId, kProximityEnter);
         context->QueueLength = 0;
@@ -127,7 +139,7 @@ void PacketBuilder::BuildPacket(pz::WintabContextBlock* context, uint16_t x, uin
     const uint32_t cursor = (status & 0xF0) == kEraserEndInRange ? kEraserCursor : kTipCursor;
     const uint8_t buttons = Buttons(status);
     const int curved = ApplyPressureCurve(pressure, env.pressureLevel, buttons);
-    EnqueuePacket(context, cursor, buttons, px, py, curved, time, RecordOrientation(record));
+    EnqueuePacket(context, cursor, buttons, placed.x, placed.y, curved, time, RecordOrientation(record));
     Place(context->ContextId, x, y);
     if (context->Context.lcOptions & wintab::CXO_MESSAGES)
         PostToClient(env.port, *context, wintab::WT_PACKET, 1, context->ContextId);

@@ -17,12 +17,16 @@ class PacketObserver {
     virtual void OnPacketQueued(uint32_t index, const wintab::PACKET& packet, uint32_t queueLength) = 0;
 };
 
-// What a packet depends on besides the report: the platform, the pressure curve and the watchdog.
+// What a packet depends on besides the report: the platform, the pressure curve, the user's mapping and
+// the watchdog.
 struct PacketEnvironment {
     PlatformPort& port;
     uint16_t pressureLevel;    // 100 when there is no settings block
     uint16_t pressureMaximum;  // of the open tablet
     bool penDeclaredGone;      // the watchdog's quiet flag: announce the pen again first
+    // The active area and screen area that system contexts follow; nullptr: the whole tablet on the whole
+    // desktop.
+    const pz::ControlPanelBlock* settings = nullptr;
 };
 
 // A pen standing straight up, as 8-byte tablets always report it.
@@ -44,7 +48,8 @@ class PacketBuilder {
     // nothing of its end.
     void OutOfRange(pz::WintabContextBlock* context, const uint8_t* leave, bool penWasOut, uint16_t x, uint16_t y,
                     uint32_t time, const PacketEnvironment& env);
-    // Scales the position to the context, bends the pressure, queues the packet and posts WT_PACKET.
+    // Places the position in the context's output extent (a system context where the pointer lands, a
+    // digitizer context over the whole tablet), bends the pressure, queues the packet and posts WT_PACKET.
     void BuildPacket(pz::WintabContextBlock* context, uint16_t x, uint16_t y, int pressure, const uint8_t* record,
                      uint32_t time, const PacketEnvironment& env);
     // Queues one packet (dropping the oldest of a full queue); returns the slot written. The orientation is

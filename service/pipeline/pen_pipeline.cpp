@@ -18,14 +18,6 @@ constexpr uint32_t kFlipReturnMs = 200;
 // and its flips go through without the pauses, so that the reader keeps up with the reports.
 constexpr uint32_t kFlipPauseSpacingMs = 1000;
 
-// The area fields of the settings block, read once per sample; nullptr without a block.
-const pz::ActiveArea* ReadArea(const pz::ControlPanelBlock* settings, pz::ActiveArea& area) {
-    if (settings == nullptr) return nullptr;
-    const pz::SettingsRecord& r = settings->Record;
-    area = {r.AreaLeft, r.AreaTop, r.AreaRight, r.AreaBottom};
-    return &area;
-}
-
 }  // namespace
 
 PenPipeline::PenPipeline(PlatformPort& port) : port_(port) {}
@@ -65,7 +57,7 @@ void PenPipeline::StartReading() {
 
 PacketEnvironment PenPipeline::Environment(const pz::ControlPanelBlock* settings, bool penDeclaredGone) {
     const uint16_t level = settings != nullptr ? settings->Record.PressureLevel : pz::kLinearPressureLevel;
-    return PacketEnvironment{port_, level, tablet_.pressureMaximum, penDeclaredGone};
+    return PacketEnvironment{port_, level, tablet_.pressureMaximum, penDeclaredGone, settings};
 }
 
 void PenPipeline::OnReportReceived(uint8_t* buffer, size_t length) {
@@ -155,7 +147,7 @@ void PenPipeline::ProcessInRange(uint8_t* record, uint8_t p) {
     pz::WintabContextBlock* context = context_.load();
     const bool systemContext = context == nullptr || (context->Context.lcOptions & wintab::CXO_SYSTEM) != 0;
     pz::ActiveArea area;
-    const pz::ActiveArea* mapped = ReadArea(settings, area);
+    const pz::ActiveArea* mapped = pz::ReadActiveArea(settings, area);
     // The drawing program's packet goes out before the pointer event: injecting the event is a call into
     // the system that can take a third of a millisecond (under Wine), which the packet need not wait for.
     // The active area is the user's mapping of the pointer: it gates the pointer and the system contexts

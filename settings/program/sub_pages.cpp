@@ -1,5 +1,8 @@
-#include "mapping_page.h"
 #include "sub_page.h"
+
+#include "about_page.h"
+#include "mapping_page.h"
+#include "no_keypad_page.h"
 
 namespace pzui {
 
@@ -9,6 +12,10 @@ std::unique_ptr<SubPage> CreateSubPage(Page page, const PageContext& context) {
     switch (page) {
         case Page::kMapping:
             return MappingPage::Open(context);
+        case Page::kNoKeypad:
+            return CreateNoticePage<NoKeypadPage>(context);
+        case Page::kAbout:
+            return CreateNoticePage<AboutPage>(context);
         default:
             return nullptr;
     }

@@ -649,6 +649,78 @@ TEST_F(WintabClient, PressesAndReleasesLandAtTheirPacketsPoint) {
     }
 }
 
+BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoA(monitor, &info)) reinterpret_cast<std::vector<RECT>*>(data)->push_back(info.rcMonitor);
+    return TRUE;
+}
+
+// The screen area a user picks on the mapping page: the middle of the last monitor (the second one, when
+// the display has two), in pixels and desktop-normalised as the page stores it.
+RECT ChooseScreenPart(pz::MappingSettings& mapping) {
+    std::vector<RECT> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    const RECT m = monitors.empty() ? RECT{0, 0, 1024, 768} : monitors.back();
+    const RECT part{m.left + (m.right - m.left) / 5, m.top + (m.bottom - m.top) / 4, m.right - (m.right - m.left) / 5,
+                    m.bottom - (m.bottom - m.top) / 4};
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    mapping.SelectedMonitor = static_cast<int32_t>(monitors.size());
+    mapping.AreaMode = 1;
+    mapping.ScreenArea[0] = (part.left - left) * 65535 / width;
+    mapping.ScreenArea[1] = (part.top - top) * 65535 / height;
+    mapping.ScreenArea[2] = (part.right - left) * 65535 / width;
+    mapping.ScreenArea[3] = (part.bottom - top) * 65535 / height;
+    return part;
+}
+
+// Consecutive equal points once.
+std::vector<POINT> Track(const std::vector<POINT>& points) {
+    std::vector<POINT> track;
+    for (const POINT& p : points)
+        if (track.empty() || track.back().x != p.x || track.back().y != p.y) track.push_back(p);
+    return track;
+}
+
+// A drawing program that places its strokes from a system context's packets draws under the pointer: with
+// part of the tablet chosen and the pen mapped onto part of the last monitor, every packet lies on the pixel
+// where a low-level mouse hook sees the pointer land, along a stroke that comes into the area from beyond.
+TEST_F(WintabClient, ASystemContextsPacketsLandWhereThePointerLands) {
+    simtest::MouseRecorder hook;
+    std::string stroke;
+    for (unsigned i = 0; i < 30; ++i)
+        stroke += Report8(i >= 12 && i < 22 ? kTip : kHover, 1100 + 170 * i, 700 + 120 * i, 300 + 10 * i);
+    StartServiceWithTablet(stroke + Report8(0, 0, 0, 0));
+    settings_->Record.AreaLeft = 1500;
+    settings_->Record.AreaTop = 1000;
+    settings_->Record.AreaRight = 8000;
+    settings_->Record.AreaBottom = 5500;
+    const RECT part = ChooseScreenPart(settings_->Record.Mapping);
+    received_.context = OpenSystemContext(api_, window_, kMsgBase);
+    ASSERT_NE(received_.context, nullptr);
+    ASSERT_TRUE(api_.QueueSizeSet(received_.context, 128));
+    ASSERT_TRUE(Pump([&] { return DeviceDone(); }, 30000));
+    Pump([] { return false; }, 500);  // the last messages and events
+
+    std::vector<POINT> drawn, pointed;
+    for (const Packet& p : received_.packets) drawn.push_back(ScreenPointOf(p));
+    for (const simtest::MouseRecord& r : hook.Records())
+        if (r.injected) pointed.push_back(r.point);
+    drawn = Track(drawn);
+    pointed = Track(pointed);
+    EXPECT_GE(drawn.size(), 20u) << "the samples inside the area";
+    ASSERT_EQ(drawn.size(), pointed.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_LE(std::abs(drawn[i].x - pointed[i].x), 1) << i;
+        EXPECT_LE(std::abs(drawn[i].y - pointed[i].y), 1) << i;
+        EXPECT_GE(drawn[i].x, part.left - 1) << i;
+        EXPECT_LE(drawn[i].x, part.right) << i;
+        EXPECT_GE(drawn[i].y, part.top - 1) << i;
+        EXPECT_LE(drawn[i].y, part.bottom) << i;
+    }
+}
+
 // The user's active area is the pointer's: a digitizer context (tablet units, the whole tablet) gets the
 // eraser's strokes below it as well, and its leave where it last saw the pen.
 TEST_F(WintabClient, ADigitizerContextGetsTheWholeTabletWhateverTheActiveArea) {

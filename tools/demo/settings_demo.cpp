@@ -7,10 +7,10 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "live_tablet.h"
 #include "main_window_ids.h"
@@ -28,32 +28,10 @@ void Pen(LiveTablet& tablet, uint8_t status, POINT at, unsigned pressure) {
     Sleep(12);
 }
 
-// A window pictured as far as it lies on the screen, with whatever lies over it.
 bool Picture(HWND window, const char* bmpPath) {
-    RECT frame;
-    GetWindowRect(window, &frame);
-    frame.left = std::max(frame.left, 0L);
-    frame.top = std::max(frame.top, 0L);
-    frame.right = std::min(frame.right, static_cast<LONG>(GetSystemMetrics(SM_CXSCREEN)));
-    frame.bottom = std::min(frame.bottom, static_cast<LONG>(GetSystemMetrics(SM_CYSCREEN)));
     wchar_t path[MAX_PATH] = L"";
     MultiByteToWideChar(CP_ACP, 0, bmpPath, -1, path, MAX_PATH);
-    return CaptureScreen(frame).SaveBmp(path);
-}
-
-struct PageSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK MatchMappingPage(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<PageSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window) || GetDlgItem(window, IDC_MAPPING_FRAME) == nullptr)
-        return TRUE;
-    search->found = window;
-    return FALSE;
+    return SaveWindowPicture(window, path);
 }
 
 void ClickCentre(HWND control) {
@@ -66,21 +44,22 @@ void ClickCentre(HWND control) {
 // pictured and saved. Prints the area chosen.
 bool ChooseTabletPart(const SettingsProgram& program, const char* bmpPath) {
     ClickCentre(program.Item(IDC_NAV_MAPPING));
-    PageSearch search{program.ProcessId(), nullptr};
+    HWND page = nullptr;
     auto found = [&] {
-        EnumWindows(MatchMappingPage, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
+        const std::vector<HWND> pages = PagesWith(program.ProcessId(), IDC_MAPPING_FRAME);
+        page = pages.empty() ? nullptr : pages.front();
+        return page != nullptr;
     };
     if (!Eventually(found, 5000)) return false;
     Sleep(500);
-    ClickCentre(GetDlgItem(search.found, IDC_AUTO_SETTING));
+    ClickCentre(GetDlgItem(page, IDC_AUTO_SETTING));
     Sleep(800);
     const bool saved = Picture(program.Window(), bmpPath);
     wchar_t scale[64] = L"";
-    GetDlgItemTextW(search.found, IDC_SCALE_LABEL, scale, 64);
+    GetDlgItemTextW(page, IDC_SCALE_LABEL, scale, 64);
     std::printf("mapping_page=%s\nmapping_scale=%ls\n", saved ? "saved" : "none", scale);
     program.Click(IDC_SAVE);
-    return Eventually([&] { return !IsWindow(search.found); }, 8000);
+    return Eventually([&] { return !IsWindow(page); }, 8000);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // packet repeats the last position the context itself was sent.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -72,19 +73,18 @@ TEST(ContextArea, DigitizerContextsGetEveryInRangeSampleWhateverTheArea) {
     }
 }
 
-// The pointer and a system context follow the area: samples beyond it make neither an event nor a packet.
+// The pointer and a system context follow the area: samples beyond it make neither an event nor a packet,
+// and each packet lies in the context's extent where its pointer event lies on the desktop.
 TEST(ContextArea, SystemContextsGetOnlyTheSamplesInsideTheArea) {
     PipelineSetup setup = WithContext(kSystemAndMessages);
     setup.settings.area = {2000, 1500, 8000, 7422};
     const auto effects = Replay(setup, AcrossTheTablet(pz::kPenHover, pz::kPenTip));
     const auto packets = PacketsOf(effects);
+    const auto pointer = OfKind(effects, Kind::Pointer);
     ASSERT_GE(packets.size(), 3u);
-    for (size_t i = 1; i + 1 < packets.size(); ++i) {
-        EXPECT_GE(packets[i].x, 2000) << i;
-        EXPECT_LE(packets[i].x, 8000) << i;
-    }
-    EXPECT_EQ(OfKind(effects, Kind::Pointer).size(), packets.size() - 2)
-        << "one event per packet but the enter and leave";
+    ASSERT_EQ(pointer.size(), packets.size() - 2) << "one event per packet but the enter and leave";
+    for (size_t i = 0; i < pointer.size(); ++i)
+        EXPECT_LE(std::abs(packets[i + 1].x - pointer[i].dx * 10206 / 65536), 1) << i;
 }
 
 TEST(ContextArea, TheLeaveRepeatsTheLastPositionSentToTheContext) {

@@ -34,24 +34,14 @@ POINT CentreOf(HWND window) {
     return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
-struct PageSearch {
+struct VeilSearch {
     DWORD processId;
     HWND found;
 };
 
-BOOL CALLBACK MatchMappingPage(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<PageSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window) || GetDlgItem(window, IDC_MAPPING_FRAME) == nullptr)
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
 // The picker's veil: a visible layered window of the program.
 BOOL CALLBACK MatchVeil(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<PageSearch*>(parameter);
+    auto* search = reinterpret_cast<VeilSearch*>(parameter);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     if (owner != search->processId || !IsWindowVisible(window) ||
@@ -84,12 +74,11 @@ class MappingPageTest : public ::testing::Test {
     pz::SettingsRecord& Record() const { return service_->Block()->Record; }
 
     HWND FindPage() const {
-        PageSearch search{program_->ProcessId(), nullptr};
-        EnumWindows(MatchMappingPage, reinterpret_cast<LPARAM>(&search));
-        return search.found;
+        const std::vector<HWND> pages = PagesWith(program_->ProcessId(), IDC_MAPPING_FRAME);
+        return pages.empty() ? nullptr : pages.front();
     }
     HWND FindVeil() const {
-        PageSearch search{program_->ProcessId(), nullptr};
+        VeilSearch search{program_->ProcessId(), nullptr};
         EnumWindows(MatchVeil, reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
