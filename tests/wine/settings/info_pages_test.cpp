@@ -311,14 +311,7 @@ TEST_F(InfoPagesTest, OpeningAndClosingThePagesLeavesNoGdiOrUserObjectsBehind) {
     };
     auto settled = [&] {
         Eventually([&] { return Painted(program_->Window()); }, 3000);
-        uikit::GuiObjects now = uikit::CountGuiObjects(process);
-        for (int still = 0, tries = 0; still < 3 && tries < 30; ++tries) {
-            Sleep(100);
-            const uikit::GuiObjects next = uikit::CountGuiObjects(process);
-            still = next.gdi == now.gdi && next.user == now.user ? still + 1 : 0;
-            now = next;
-        }
-        return now;
+        return uikit::SettledGuiObjects(process);
     };
     round();
     const uikit::GuiObjects before = settled();

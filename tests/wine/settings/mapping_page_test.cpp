@@ -303,14 +303,8 @@ TEST_F(MappingPageTest, OpeningAndClosingThePageLeavesNoGdiOrUserObjectsBehind) 
         Eventually([&] { return !IsWindow(page); }, 3000);
     };
     auto settled = [&] {
-        uikit::GuiObjects now = uikit::CountGuiObjects(process);
-        for (int still = 0, tries = 0; still < 3 && tries < 30; ++tries) {
-            Sleep(100);
-            const uikit::GuiObjects next = uikit::CountGuiObjects(process);
-            still = next.gdi == now.gdi && next.user == now.user ? still + 1 : 0;
-            now = next;
-        }
-        return now;
+        Eventually([&] { return Painted(program_->Window()); }, 3000);
+        return uikit::SettledGuiObjects(process);
     };
     round();
     const uikit::GuiObjects before = settled();
