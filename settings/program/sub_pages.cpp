@@ -1,6 +1,7 @@
 #include "sub_page.h"
 
 #include "about_page.h"
+#include "mapping_page.h"
 #include "no_keypad_page.h"
 
 namespace pzui {
@@ -9,6 +10,8 @@ namespace pzui {
 // page has joined, its navigation button shows the page's background over the pen controls and no page.
 std::unique_ptr<SubPage> CreateSubPage(Page page, const PageContext& context) {
     switch (page) {
+        case Page::kMapping:
+            return MappingPage::Open(context);
         case Page::kNoKeypad:
             return CreateNoticePage<NoKeypadPage>(context);
         case Page::kAbout:

@@ -58,28 +58,6 @@ POINT CentreOf(HWND window) {
     return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
-struct PageSearch {
-    DWORD processId;
-    int controlId;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectPages(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<PageSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) && GetDlgItem(window, search->controlId) != nullptr)
-        search->found.push_back(window);
-    return TRUE;
-}
-
-// The visible top-level windows of the process that hold control `controlId`.
-std::vector<HWND> PagesWith(DWORD processId, int controlId) {
-    PageSearch search{processId, controlId, {}};
-    EnumWindows(CollectPages, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // The text tooltip `tip` of another process keeps for tool `id` of `owner`, asked for into memory of that
 // process: the tooltip's window text is not its tools' text.
 std::wstring ToolTextOf(HWND tip, HWND owner, UINT_PTR id) {
@@ -333,14 +311,7 @@ TEST_F(InfoPagesTest, OpeningAndClosingThePagesLeavesNoGdiOrUserObjectsBehind) {
     };
     auto settled = [&] {
         Eventually([&] { return Painted(program_->Window()); }, 3000);
-        uikit::GuiObjects now = uikit::CountGuiObjects(process);
-        for (int still = 0, tries = 0; still < 3 && tries < 30; ++tries) {
-            Sleep(100);
-            const uikit::GuiObjects next = uikit::CountGuiObjects(process);
-            still = next.gdi == now.gdi && next.user == now.user ? still + 1 : 0;
-            now = next;
-        }
-        return now;
+        return uikit::SettledGuiObjects(process);
     };
     round();
     const uikit::GuiObjects before = settled();

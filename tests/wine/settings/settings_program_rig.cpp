@@ -75,6 +75,21 @@ BOOL CALLBACK MatchMessageBox(HWND window, LPARAM parameter) {
     return FALSE;
 }
 
+struct PageSearch {
+    DWORD processId;
+    int controlId;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectPages(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<PageSearch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && IsWindowVisible(window) && GetDlgItem(window, search->controlId) != nullptr)
+        search->found.push_back(window);
+    return TRUE;
+}
+
 BOOL CALLBACK CountUnpainted(HWND window, LPARAM count) {
     if (IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE)) ++*reinterpret_cast<int*>(count);
     return TRUE;
@@ -178,6 +193,12 @@ bool ServiceWithTablet::Ready() {
 ServiceWithTablet::~ServiceWithTablet() {
     if (block_ != nullptr) UnmapViewOfFile(block_);
     service_.reset();
+}
+
+std::vector<HWND> PagesWith(DWORD processId, int controlId) {
+    PageSearch search{processId, controlId, {}};
+    EnumWindows(CollectPages, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 bool IsDark(COLORREF pixel) {

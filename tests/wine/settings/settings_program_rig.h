@@ -73,6 +73,9 @@ class ServiceWithTablet {
     pz::ControlPanelBlock* block_ = nullptr;
 };
 
+// The visible top-level windows of the process that hold control `controlId`: a page of the program.
+std::vector<HWND> PagesWith(DWORD processId, int controlId);
+
 // No part of the window or of its visible children waits to be painted.
 bool Painted(HWND window);
 
