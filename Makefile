@@ -78,7 +78,7 @@ demo: deps
 # Pictures of the widget gallery and the pen page in English and Simplified Chinese, in docs/screenshots/.
 screenshots: deps
 	@tools/configure-tree.sh $(WINTEST) $(WINE_ARCH)
-	cmake --build $(WINTEST) -j$(JOBS) --target widget_gallery demo_programs tray-menu-shot
+	cmake --build $(WINTEST) -j$(JOBS) --target widget_gallery demo_programs tray-menu-shot info-pages-shot
 	tools/screenshots.sh $(WINTEST)
 
 # The shipped installer and a zip of the deliverables, from the 32-bit tree.

@@ -38,6 +38,14 @@ class SettingsBlockView {
         return block_->Tablet.*field;
     }
 
+    // The whole record copied out, and copied back (the mapping page's Cancel puts back the record it found).
+    SettingsRecord ReadRecord() const { return block_->Record; }
+    bool WriteRecord(const SettingsRecord& record) {
+        if (block_ == nullptr || access_ != BlockAccess::kReadWrite) return false;
+        block_->Record = record;
+        return true;
+    }
+
     // Writes one record field; false when the view is read-only or closed.
     template <typename Field>
     bool Write(Field SettingsRecord::*field, const Field& value) {

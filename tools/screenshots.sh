@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the widget gallery's windows, of the settings program's pen page in use and of the tray
+# Pictures of the widget gallery's windows, of the settings program's pen, About and no-keypad pages and of the tray
 # program's menu, in English and in Simplified Chinese, as PNG files in docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
 set -euo pipefail
 tree=$(cd "$1" && pwd)
@@ -27,7 +27,8 @@ gallery() {
 }
 
 # The installed suite with a simulated tablet, in a prefix of its own: the demo's settings part draws a
-# wave with rising pressure into the pen page's test area and pictures the window, once per language.
+# wave with rising pressure into the pen page's test area and pictures the window, then pictures the
+# mapping page after "Auto Setting", once per language.
 pen_page() {
   bin="$tree/bin"
   export WINEPREFIX="$tree/screenshots/prefix"
@@ -35,15 +36,64 @@ pen_page() {
   "$root/tools/wine-prefix.sh"
   for language in en zh; do
     # Each picture starts from the same settings: the uninstaller leaves the file behind.
-    rm -f "$WINEPREFIX/drive_c/pen-page.bmp" "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
+    rm -f "$WINEPREFIX/drive_c/pen-page.bmp" "$WINEPREFIX/drive_c/mapping-page.bmp" \
+      "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
     LANG=$(locale_of $language) LC_ALL=$(locale_of $language) bin=$bin xvfb-run -a -s "$screen" bash -c '
       source "$1/tools/demo/suite.sh"
-      install_suite_under_settings_demo "C:\\pen-page.bmp" /dev/null >/dev/null; status=$?
+      install_suite_under_settings_demo "C:\\pen-page.bmp" /dev/null "C:\\mapping-page.bmp" >/dev/null; status=$?
       remove_suite
       wineserver -k || true
       exit $status' _ "$root" || echo "screenshots: the pen page ($language) did not finish"
     [ -f "$WINEPREFIX/drive_c/pen-page.bmp" ] &&
       python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/pen-page.bmp" "$out/pen-page-$language.png"
+    [ -f "$WINEPREFIX/drive_c/mapping-page.bmp" ] &&
+      python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/mapping-page.bmp" "$out/mapping-page-$language.png"
+  done
+}
+
+# The mapping page on a desktop of two monitors (X.Org's dummy driver, tools/two-monitors), in English,
+# in a prefix of its own: Wine keeps the monitors it last found in its prefix.
+mapping_two_monitors() {
+  bin="$tree/bin"
+  export WINEPREFIX="$tree/screenshots/prefix-two-monitors"
+  source "$root/tools/wine-env.sh" "$tree"
+  rm -f "$WINEPREFIX/drive_c"/{two-monitors-pen,two-monitors-mapping}.bmp "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
+  LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 bin=$bin "$root/tools/two-monitors/display.sh" run bash -c '
+    "$1/tools/wine-prefix.sh" && "$PZ_WINE" cmd /c exit && wineserver -w || exit 1
+    source "$1/tools/demo/suite.sh"
+    install_suite_under_settings_demo "C:\\two-monitors-pen.bmp" /dev/null "C:\\two-monitors-mapping.bmp" >/dev/null
+    status=$?
+    remove_suite
+    wineserver -k || true
+    exit $status' _ "$root" || echo "screenshots: the mapping page on two monitors did not finish"
+  [ -f "$WINEPREFIX/drive_c/two-monitors-mapping.bmp" ] &&
+    python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/two-monitors-mapping.bmp" \
+      "$out/mapping-page-two-monitors-en.png"
+}
+
+# The About page and the page "Key Setting" shows for a tablet without keys, over the installed suite in
+# the pen page's prefix, once per language.
+info_pages() {
+  bin="$tree/bin"
+  export WINEPREFIX="$tree/screenshots/prefix"
+  source "$root/tools/wine-env.sh" "$tree"
+  "$root/tools/wine-prefix.sh"
+  for language in en zh; do
+    rm -f "$WINEPREFIX/drive_c"/{about-page,no-keypad-page}.bmp
+    LANG=$(locale_of $language) LC_ALL=$(locale_of $language) bin=$bin xvfb-run -a -s "$screen" bash -c '
+      source "$1/tools/demo/suite.sh"
+      wine_run "$bin/info-pages-shot.exe" "C:" >/dev/null 2>&1 &
+      shot=$!
+      sleep 1
+      install_suite
+      wait $shot; status=$?
+      remove_suite
+      wineserver -k || true
+      exit $status' _ "$root" || echo "screenshots: the About and no-keypad pages ($language) did not finish"
+    for page in about-page no-keypad-page; do
+      [ -f "$WINEPREFIX/drive_c/$page.bmp" ] &&
+        python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/$page.bmp" "$out/$page-$language.png"
+    done
   done
 }
 
@@ -64,5 +114,7 @@ tray_menu() {
 
 gallery
 [ -f "$tree/bin/settings-demo.exe" ] && pen_page
+[ -f "$tree/bin/settings-demo.exe" ] && command -v Xorg >/dev/null && mapping_two_monitors
+[ -f "$tree/bin/info-pages-shot.exe" ] && info_pages
 [ -f "$tree/bin/tray-menu-shot.exe" ] && tray_menu
 ls "$out"

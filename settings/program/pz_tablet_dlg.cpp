@@ -153,7 +153,19 @@ void CPzTabletDlg::Navigate(NavButton button) {
     MarkNavigation(button);
     if (button == NavButton::kPen) WriteSetting(&pz::SettingsRecord::ManualAreaWindow, 0);
     for (Page page : plan.close) ClosePage(page);
-    if (plan.show) ShowPage(*plan.show);
+    if (plan.show) {
+        ShowPage(*plan.show);
+        return;
+    }
+    // Closing the Mapping page handed the pen to other programs; the pen page's test area wants it back,
+    // and the main window, active all along, hears no new activation that would take it.
+    TakePen();
+}
+
+void CPzTabletDlg::TakePen() {
+    if (!wintab_.IsOpen()) return;
+    wintab_.Overlap(true);
+    pzui::TestAreaContext::Handover(pzui::PenHandover::kTake);
 }
 
 void CPzTabletDlg::MarkNavigation(NavButton button) {
@@ -168,6 +180,8 @@ void CPzTabletDlg::ShowPage(Page page) {
     pzui::SubPage* shown = pages_.Open(page, Context());
     if (shown == nullptr) return;
     ShowWindow(shown->Window(), SW_SHOW);
+    // Over the main window again: a click on the main window may have raised it above its pages.
+    SetWindowPos(shown->Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     PlaceOpenPages();
 }
 
@@ -379,10 +393,7 @@ bool CPzTabletDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
             result = reinterpret_cast<INT_PTR>(icon_);
             return true;
         case pz::kMsgMappingToMainTakePen:
-            if (lParam == 1 && wintab_.IsOpen()) {
-                wintab_.Overlap(true);
-                pzui::TestAreaContext::Handover(pzui::PenHandover::kTake);
-            }
+            if (lParam == 1) TakePen();
             result = 1;
             return true;
         case WM_DESTROY:

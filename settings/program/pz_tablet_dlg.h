@@ -53,6 +53,8 @@ class CPzTabletDlg : public pzui::SkinDialog {
     void MarkNavigation(pzui::NavButton button);
     void PlaceOpenPages();
     void Finish(bool save);
+    // The settings program's own Wintab context on top and given the pen.
+    void TakePen();
     pzui::TabletFacts Tablet() const;
     pzui::PageContext Context();
 

@@ -14,3 +14,6 @@
 #define IDC_MANUAL_SETTING 1016
 #define IDC_AUTO_SETTING 1015
 #define IDC_ALL_TABLET 1039
+
+// The screen area picker's template: a borderless popup without controls.
+#define IDD_AREA_PICK 149

@@ -7,21 +7,12 @@
 #include "resource_module.h"
 #include "scoped_gdi.h"
 #include "slider_layout.h"
+#include "tool_info.h"
 
 namespace pzui {
 namespace {
 
 constexpr int kTooltipDelayMs = 100;
-
-// The tool description as comctl32 5.x takes it; version 6 takes it too, so the tooltip works with and
-// without a manifest that asks for version 6 (whose own size 5.x refuses).
-TTTOOLINFOW ToolInfo(HWND slider, HWND tool) {
-    TTTOOLINFOW info{};
-    info.cbSize = TTTOOLINFOW_V2_SIZE;
-    info.hwnd = slider;
-    info.uId = reinterpret_cast<UINT_PTR>(tool);
-    return info;
-}
 
 Box ToBox(const RECT& r) {
     return {r.left, r.top, r.right, r.bottom};
@@ -67,7 +58,7 @@ void SkinSlider::SetThumb(UINT bitmapId, int frameWidth, int frameHeight) {
 }
 
 void SkinSlider::AddTool(HWND tool, bool subclass) {
-    TTTOOLINFOW info = ToolInfo(m_hWnd, tool);
+    TTTOOLINFOW info = ToolInfo(m_hWnd, reinterpret_cast<UINT_PTR>(tool));
     info.uFlags = TTF_IDISHWND | (subclass ? TTF_SUBCLASS : 0);
     info.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
@@ -79,7 +70,7 @@ void SkinSlider::UpdateTooltipText() {
     swprintf(text, 16, L"%d", GetPos());
     const HWND tools[] = {m_hWnd, thumb_->GetSafeHwnd()};
     for (HWND tool : tools) {
-        TTTOOLINFOW info = ToolInfo(m_hWnd, tool);
+        TTTOOLINFOW info = ToolInfo(m_hWnd, reinterpret_cast<UINT_PTR>(tool));
         info.lpszText = text;
         SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
     }

@@ -13,6 +13,15 @@ std::wstring Wide(const char* utf8) {
     return text;
 }
 
+std::string Utf8(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int length = static_cast<int>(wide.size());
+    const int needed = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(needed), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), needed, nullptr, nullptr);
+    return text;
+}
+
 void SetWindowTextUtf8(HWND window, const char* utf8) {
     SetWindowTextW(window, Wide(utf8).c_str());
 }

@@ -11,6 +11,7 @@
 namespace pzui {
 
 std::wstring Wide(const char* utf8);
+std::string Utf8(const std::wstring& wide);
 
 void SetWindowTextUtf8(HWND window, const char* utf8);
 void SetDlgItemTextUtf8(HWND dialog, int id, const char* utf8);

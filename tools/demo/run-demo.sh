@@ -39,11 +39,13 @@ started=$(date +%s)
 stamps="$work/stamps.log" probe_out="$work/probe.txt"
 # Each demo starts from the installer's defaults: the uninstaller of the last one left its settings file.
 rm -f "$stamps" "$probe_out" "$WINEPREFIX/drive_c/demo.bmp" "$WINEPREFIX/drive_c/settings.bmp" \
+  "$WINEPREFIX/drive_c/mapping.bmp" \
   "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
-# First the settings program, then the canvas session.
+# First the settings program (its pen page, then its mapping page keeping part of the tablet), then the
+# canvas session with that part.
 echo "demo: installing the suite into $WINEPREFIX"
 if [ -f "$bin/settings-demo.exe" ]; then
-  install_suite_under_settings_demo 'C:\settings.bmp' "$work/settings.txt" ||
+  install_suite_under_settings_demo 'C:\settings.bmp' "$work/settings.txt" 'C:\mapping.bmp' ||
     echo "demo: the settings program's part did not finish"
 else
   install_suite
@@ -92,6 +94,13 @@ else
   settings_picture="(none)"
 fi
 
+mapping_picture="$root/out/mapping.png"
+if [ -f "$WINEPREFIX/drive_c/mapping.bmp" ]; then
+  python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/mapping.bmp" "$mapping_picture"
+else
+  mapping_picture="(none)"
+fi
+
 value() { grep -E "^$1=" "$probe_out" 2>/dev/null | cut -d= -f2 | tr -d '\r' || true; }
 # The canvas prints how many packets it took from its context when it closes.
 packets_delivered() { grep -E '^packets=' "$work/canvas.txt" 2>/dev/null | cut -d= -f2 | tr -d '\r' || true; }
@@ -105,6 +114,8 @@ echo "  Wintab packets delivered: $(packets_delivered)"
 echo "  latency p50 / p99:        $(value pointer_p50_ms) / $(value pointer_p99_ms) ms (pen to pointer;" \
   "$(value reports_held_by_pause) reports held by the eraser-flip pause left out)"
 echo "  pressure level set:       $(grep -E '^pressure_level=' "$work/settings.txt" 2>/dev/null | cut -d= -f2 | tr -d '\r')"
+echo "  tablet area kept:         $(grep -E '^mapping_scale=' "$work/settings.txt" 2>/dev/null | cut -d= -f2 | tr -d '\r')"
 echo "  settings program picture: $settings_picture"
+echo "  mapping page picture:     $mapping_picture"
 echo "  picture:                  $picture"
 echo "  time:                     $(($(date +%s) - started)) s"

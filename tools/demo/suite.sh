@@ -23,13 +23,16 @@ install_suite() {
 
 # Installs the suite while settings-demo.exe waits with its tablet plugged, so that the service opens the
 # tablet as it starts; the demo then opens the installed settings program, changes the pressure level,
-# draws in the test area and saves a picture of the window to $1 (a Windows path). Its report goes to $2.
+# draws in the test area and saves a picture of the window to $1 (a Windows path); with $3 (another
+# Windows path) it then chooses part of the tablet on the mapping page and pictures that too. Its report
+# goes to $2.
 install_suite_under_settings_demo() {
-  wine_run "$bin/settings-demo.exe" "$1" >"$2" 2>/dev/null &
+  wine_run "$bin/settings-demo.exe" "$1" ${3:+"$3"} >"$2" 2>/dev/null &
   local settings=$!
   sleep 1
   install_suite
   echo "demo: opening PzTablet.exe, changing the pressure level and drawing in its test area"
+  [ -n "${3:-}" ] && echo "demo: then choosing the part of the tablet on its mapping page (Auto Setting)"
   wait "$settings"
 }
 

@@ -2,48 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "dialog_template.h"
 #include "main_window_ids.h"
 
 namespace pzui {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The main window's template as the resource script has it: control id -> caption.
-std::map<int, std::string> TemplateCaptions() {
-    std::map<std::string, int> ids;
-    const std::string header = ReadFile(PZ_SOURCE_DIR "/settings/rules/main_window_ids.h");
-    const std::regex define(R"(#define\s+(IDC_\w+)\s+(\d+))");
-    for (std::sregex_iterator it(header.begin(), header.end(), define), end; it != end; ++it)
-        ids[(*it)[1]] = std::stoi((*it)[2]);
-    std::map<int, std::string> captions;
-    const std::string script = ReadFile(PZ_SOURCE_DIR "/settings/program/PzTablet.rc");
-    const std::regex control(
-        R"re(^\s*(?:PUSHBUTTON|DEFPUSHBUTTON|LTEXT|AUTOCHECKBOX|CONTROL)\s+"([^"]*)",\s*(IDC_\w+))re");
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (!std::regex_search(line, match, control)) continue;
-        EXPECT_EQ(ids.count(match[2]), 1u) << match[2];
-        if (!match[1].str().empty()) captions[ids[match[2]]] = match[1];
-    }
-    return captions;
-}
-
 TEST(MainWindowCaptions, EveryCaptionOfTheTemplateInAllThreeLanguages) {
-    const std::map<int, std::string> captions = TemplateCaptions();
+    const std::map<int, std::string> captions = TemplateCaptions("IDD_PZTABLET", "main_window_ids.h");
     ASSERT_GE(captions.size(), 18u) << "the template was read";
     for (const auto& [id, english] : captions) {
         if (id == IDC_SENSITIVITY_LABEL) continue;  // carries the level: SensitivityLabel

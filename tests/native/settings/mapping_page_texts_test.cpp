@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog_template.h"
 #include "mapping_page_ids.h"
 
 namespace pzui {
@@ -44,6 +45,17 @@ TEST(MappingPageTexts, ChineseCaptions) {
         EXPECT_EQ(kMappingPageCaptions[i].simplified, expected[i].second);
         EXPECT_STRNE(kMappingPageCaptions[i].traditional, "");
     }
+}
+
+TEST(MappingPageTexts, EveryCaptionOfTheTemplateInAllThreeLanguages) {
+    const std::map<int, std::string> captions = TemplateCaptions("IDD_MAPPING_PAGE", "mapping_page_ids.h");
+    for (size_t i = 0; i < kMappingPageCaptionCount; ++i) {
+        const auto found = captions.find(kMappingPageCaptions[i].controlId);
+        ASSERT_NE(found, captions.end()) << "not in the template: " << kMappingPageCaptions[i].controlId;
+        EXPECT_EQ(found->second, kMappingPageCaptions[i].english);
+    }
+    // The labels carry numbers (ResolutionLabel, ScaleLabel); every other caption is in the table.
+    EXPECT_EQ(captions.size(), kMappingPageCaptionCount + 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "settings_program_rig.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -72,6 +73,21 @@ BOOL CALLBACK MatchMessageBox(HWND window, LPARAM parameter) {
     if (!VisibleOf(window, search->processId) || !IsMessageBox(window)) return TRUE;
     search->found = window;
     return FALSE;
+}
+
+struct PageSearch {
+    DWORD processId;
+    int controlId;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectPages(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<PageSearch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && IsWindowVisible(window) && GetDlgItem(window, search->controlId) != nullptr)
+        search->found.push_back(window);
+    return TRUE;
 }
 
 BOOL CALLBACK CountUnpainted(HWND window, LPARAM count) {
@@ -179,8 +195,24 @@ ServiceWithTablet::~ServiceWithTablet() {
     service_.reset();
 }
 
+std::vector<HWND> PagesWith(DWORD processId, int controlId) {
+    PageSearch search{processId, controlId, {}};
+    EnumWindows(CollectPages, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 bool IsDark(COLORREF pixel) {
     return GetRValue(pixel) < 96 && GetGValue(pixel) < 96 && GetBValue(pixel) < 96;
+}
+
+bool SaveWindowPicture(HWND window, const std::wstring& path) {
+    RECT frame;
+    GetWindowRect(window, &frame);
+    frame.left = std::max(frame.left, 0L);
+    frame.top = std::max(frame.top, 0L);
+    frame.right = std::min(frame.right, static_cast<LONG>(GetSystemMetrics(SM_CXSCREEN)));
+    frame.bottom = std::min(frame.bottom, static_cast<LONG>(GetSystemMetrics(SM_CYSCREEN)));
+    return CaptureScreen(frame).SaveBmp(path);
 }
 
 RECT ClientOnScreen(HWND window) {

@@ -73,6 +73,9 @@ class ServiceWithTablet {
     pz::ControlPanelBlock* block_ = nullptr;
 };
 
+// The visible top-level windows of the process that hold control `controlId`: a page of the program.
+std::vector<HWND> PagesWith(DWORD processId, int controlId);
+
 // No part of the window or of its visible children waits to be painted.
 bool Painted(HWND window);
 
@@ -80,6 +83,8 @@ bool Painted(HWND window);
 using uikit::Capture;
 using uikit::CaptureScreen;
 bool IsDark(COLORREF pixel);
+// A picture of a window as the screen shows it (the part on the screen), saved as a .bmp file.
+bool SaveWindowPicture(HWND window, const std::wstring& path);
 // The client area of a window in screen coordinates.
 RECT ClientOnScreen(HWND window);
 

@@ -94,4 +94,15 @@ GuiObjects CountGuiObjects(HANDLE process) {
     return counts;
 }
 
+GuiObjects SettledGuiObjects(HANDLE process) {
+    GuiObjects now = CountGuiObjects(process);
+    for (int still = 0, tries = 0; still < 3 && tries < 30; ++tries) {
+        Sleep(100);
+        const GuiObjects next = CountGuiObjects(process);
+        still = next.gdi == now.gdi && next.user == now.user ? still + 1 : 0;
+        now = next;
+    }
+    return now;
+}
+
 }  // namespace uikit

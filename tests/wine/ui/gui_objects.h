@@ -14,4 +14,8 @@ struct GuiObjects {
 // `process` needs PROCESS_QUERY_INFORMATION and PROCESS_VM_READ.
 GuiObjects CountGuiObjects(HANDLE process = GetCurrentProcess());
 
+// The counts once they have held still for a few looks (a paint or a stroke in progress holds a few
+// objects of its own), or the last ones after about three seconds.
+GuiObjects SettledGuiObjects(HANDLE process);
+
 }  // namespace uikit

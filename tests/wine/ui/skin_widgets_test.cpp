@@ -4,7 +4,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "curve_points.h"
 #include "gallery_fixture.h"
@@ -268,3 +270,59 @@ TEST(GalleryObjects, OpeningAndClosingTheGalleryLeavesNoObjectsBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+const COLORREF kLinkBlue = RGB(0, 0, 238);
+const COLORREF kHoverRed = RGB(255, 0, 0);
+
+}  // namespace
+
+TEST_F(GalleryTest, TheLinkTurnsRedAndUnderlinedUnderThePointerWithAHandAndBackWhenItLeaves) {
+    pzui::LinkStatic& link = windows_->widgets.HelpLink();
+    HWND control = link.GetSafeHwnd();
+    Raise(Widgets());
+    const int width = ClientBox(control).right;
+    ASSERT_GT(width, 10) << "the link is fitted to its text";
+
+    const uikit::Capture away = uikit::CaptureClient(control);
+    EXPECT_GT(away.Count(kLinkBlue, 40), 5) << "blue text";
+    EXPECT_EQ(away.Count(kHoverRed, 40), 0);
+    EXPECT_LT(away.LongestRun(kLinkBlue, 40), width / 2) << "no underline away from the pointer";
+
+    uikit::MovePointer(uikit::ScreenCentre(control));
+    ASSERT_TRUE(uikit::PumpUntil([&] { return uikit::CaptureClient(control).Count(kHoverRed, 40) > 5; }, 2000))
+        << "red under the pointer";
+    const uikit::Capture over = uikit::CaptureClient(control);
+    EXPECT_EQ(over.Count(kLinkBlue, 40), 0);
+    EXPECT_GE(over.LongestRun(kHoverRed, 40), width * 8 / 10) << "underlined under the pointer";
+    CURSORINFO cursor{};
+    cursor.cbSize = sizeof cursor;
+    ASSERT_TRUE(GetCursorInfo(&cursor));
+    EXPECT_EQ(cursor.hCursor, link.Cursor());
+    EXPECT_NE(cursor.hCursor, LoadCursorA(nullptr, IDC_ARROW));
+
+    // Off the link: back within a few hover periods of 100 ms.
+    ParkPointer();
+    const DWORD left = GetTickCount();
+    ASSERT_TRUE(uikit::PumpUntil([&] { return uikit::CaptureClient(control).Count(kHoverRed, 40) == 0; }, 2000));
+    EXPECT_LT(GetTickCount() - left, 500u);
+    const uikit::Capture back = uikit::CaptureClient(control);
+    EXPECT_GT(back.Count(kLinkBlue, 40), 5);
+    EXPECT_LT(back.LongestRun(kLinkBlue, 40), width / 2) << "the underline went with the pointer";
+}
+
+TEST_F(GalleryTest, TheLinksHandIsTheHelpProgramsOrElseTheSystemsHand) {
+    wchar_t windows[MAX_PATH] = L"";
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    HMODULE help =
+        LoadLibraryExW((std::wstring(windows) + L"\\winhlp32.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const bool helpHasHand = help != nullptr && LoadCursorW(help, MAKEINTRESOURCEW(106)) != nullptr;
+    if (help != nullptr) FreeLibrary(help);
+    HCURSOR hand = windows_->widgets.HelpLink().Cursor();
+    ASSERT_NE(hand, nullptr);
+    if (helpHasHand)
+        EXPECT_NE(hand, LoadCursorA(nullptr, IDC_HAND)) << "a copy of the help program's hand";
+    else
+        EXPECT_EQ(hand, LoadCursorA(nullptr, IDC_HAND));
+}

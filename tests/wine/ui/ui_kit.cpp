@@ -1,5 +1,6 @@
 #include "ui_kit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -207,6 +208,18 @@ int Capture::Count(COLORREF colour, int tolerance, const RECT& area) const {
 
 int Capture::Count(COLORREF colour, int tolerance) const {
     return Count(colour, tolerance, {0, 0, width, height});
+}
+
+int Capture::LongestRun(COLORREF colour, int tolerance) const {
+    int longest = 0;
+    for (int y = 0; y < height; ++y) {
+        int run = 0;
+        for (int x = 0; x < width; ++x) {
+            run = Close(At(x, y), colour, tolerance) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
 }
 
 RECT Capture::BoundingBox(const std::function<bool(COLORREF)>& match, const RECT& area) const {

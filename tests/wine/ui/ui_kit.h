@@ -57,6 +57,8 @@ struct Capture {
     // Pixels within `tolerance` (per channel) of `colour` inside `area`.
     int Count(COLORREF colour, int tolerance, const RECT& area) const;
     int Count(COLORREF colour, int tolerance) const;
+    // The longest run of pixels within `tolerance` of `colour` along one row: an underline spans a whole text.
+    int LongestRun(COLORREF colour, int tolerance) const;
     // The smallest rectangle holding every pixel that `match` accepts inside `area`; empty when none.
     RECT BoundingBox(const std::function<bool(COLORREF)>& match, const RECT& area) const;
     // True when a pixel within `radius` of (x, y) is within `tolerance` of `colour`.

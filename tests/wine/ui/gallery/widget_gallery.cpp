@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "about_page_texts.h"
 #include "apply_captions.h"
 #include "artwork_ids.h"
 #include "main_window_texts.h"
@@ -18,8 +19,10 @@ constexpr int kCurveY = 28;
 constexpr int kDefaultLevel = 48;
 
 // The gallery's own controls; the others share the main window's numbers and take its captions.
-constexpr pzui::PageCaption kGalleryCaptions[] = {{IDC_HELP_LINK, "Help", "查看帮助", "查看說明"},
-                                                  {IDC_PLAIN_BUTTON, "Plain", "普通按钮", "普通按鈕"}};
+// The help link is the About page's, with its text.
+constexpr pzui::PageCaption kGalleryCaptions[] = {{IDC_PLAIN_BUTTON, "Plain", "普通按钮", "普通按鈕"}};
+// Never opened by the tests: a click would wait in the link's error box.
+constexpr wchar_t kHelpTarget[] = L"C:\\Gallery\\help.chm";
 
 }  // namespace
 
@@ -28,6 +31,7 @@ void WidgetGallery::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_DEFAULT, default_);
     DDX_Control(dx, IDC_CLEAR, clear_);
     DDX_Control(dx, IDC_PLAIN_BUTTON, plain_);
+    DDX_Control(dx, IDC_HELP_LINK, help_);
     DDX_Control(dx, IDC_PRESSURE_SLIDER, pressure_);
     DDX_Control(dx, IDC_DOUBLE_CLICK_SLIDER, doubleClick_);
 }
@@ -80,6 +84,8 @@ void WidgetGallery::ApplyLanguage() {
     const pzui::UiLanguage language = pzui::SystemInterfaceLanguage();
     pzui::ApplyCaptions(m_hWnd, pzui::kMainWindowCaptions, pzui::kMainWindowCaptionCount, language);
     pzui::ApplyCaptions(m_hWnd, kGalleryCaptions, std::size(kGalleryCaptions), language);
+    pzui::SetCaption(m_hWnd, IDC_HELP_LINK, pzui::AboutPageTexts(language).helpLink);
+    help_.SetTarget(kHelpTarget);
 }
 
 void WidgetGallery::OnCancel() {

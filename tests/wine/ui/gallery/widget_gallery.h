@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gallery_ids.h"
+#include "link_static.h"
 #include "pressure_curve_widget.h"
 #include "shade_button.h"
 #include "skin_button.h"
@@ -22,6 +23,7 @@ class WidgetGallery : public pzui::SkinDialog {
     pzui::SkinButton& PenButton() { return navigation_[0]; }
     pzui::SkinButton& PlainButton() { return plain_; }
     pzui::ShadeButton& DefaultButton() { return default_; }
+    pzui::LinkStatic& HelpLink() { return help_; }
     int Clicks(int id) const;
     // Closing the window (Esc, Cancel, the caption's close box) ends the thread's message loop.
     void QuitOnClose() { quitOnClose_ = true; }
@@ -49,6 +51,7 @@ class WidgetGallery : public pzui::SkinDialog {
     pzui::SkinButton plain_;
     pzui::SkinSlider pressure_;
     pzui::SkinSlider doubleClick_;
+    pzui::LinkStatic help_;
     pzui::PressureCurve curve_;
     pzui::TiltIndicator tilt_;
     int clicks_[2] = {};  // Pen Setting, Plain
