@@ -31,6 +31,10 @@ constexpr unsigned kShadeHighlight = 10;
 // start, or another one swapped in).
 constexpr UINT_PTR kTabletWatchTimer = 1;
 constexpr UINT kTabletWatchMs = 1000;
+// Work the first picture does not need waits until it is on the screen: a timer message comes only when
+// no window of the thread has anything left to paint.
+constexpr UINT_PTR kAfterFirstPaintTimer = 2;
+constexpr UINT kAfterFirstPaintMs = USER_TIMER_MINIMUM;
 
 }  // namespace
 
@@ -71,6 +75,7 @@ BOOL CPzTabletDlg::OnInitDialog() {
     testArea_.Attach(m_hWnd, IDC_TEST_AREA);
     FollowTabletProperties();
     SetTimer(m_hWnd, kTabletWatchTimer, kTabletWatchMs, nullptr);
+    SetTimer(m_hWnd, kAfterFirstPaintTimer, kAfterFirstPaintMs, nullptr);
     clickPicture_ = GetDlgItem(m_hWnd, IDC_CLICK_PICTURE);
     SetUpPenPage();
     curve_.SetLevel(pressure_.GetPos());
@@ -127,6 +132,15 @@ void CPzTabletDlg::SetUpPenPage() {
     pzui::NotifyTrayProgram(trayIcon);
     const bool rightKeyOff = settings_->Read(&pz::SettingsRecord::DisableRightKey) == 1;
     disableRightKey_.SetCheck(rightKeyOff ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CPzTabletDlg::FinishStart() {
+    KillTimer(m_hWnd, kAfterFirstPaintTimer);
+    pressure_.AddTooltip();
+    clickSpeed_.AddTooltip();
+    wintab_.Connect();
+    // The activation that showed the window came before; its context goes to the top now.
+    if (GetActiveWindow() == m_hWnd) wintab_.Overlap(true);
 }
 
 void CPzTabletDlg::SetCaptions() {
@@ -373,6 +387,7 @@ bool CPzTabletDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
             break;
         case WM_TIMER:
             if (wParam == kTabletWatchTimer) FollowTabletProperties();
+            if (wParam == kAfterFirstPaintTimer) FinishStart();
             break;
         case WM_LBUTTONDOWN:
             OnLeftButtonDown(point);

@@ -41,6 +41,8 @@ class CPzTabletDlg : public pzui::SkinDialog {
     void ApplySkin();
     void SetUpPenPage();
     void SetCaptions();
+    // The slider tooltips and the Wintab context with its place in the overlap order, after the first paint.
+    void FinishStart();
     template <typename Field>
     void WriteSetting(Field pz::SettingsRecord::*field, int value) {
         settings_->Write(field, static_cast<Field>(value));

@@ -19,6 +19,13 @@ TestAreaContext::~TestAreaContext() {
 
 bool TestAreaContext::Open(HWND window) {
     if (WTInfoA(0, 0, nullptr) == 0) return false;
+    window_ = window;
+    ReadOrientationScale();
+    return true;
+}
+
+void TestAreaContext::Connect() {
+    if (window_ == nullptr || context_ != nullptr) return;
     wintab::LOGCONTEXTA context{};
     WTInfoA(wt32::WTI_DEFSYSCTX, 0, &context);
     context.lcOptions |= wintab::CXO_MESSAGES;
@@ -30,9 +37,7 @@ bool TestAreaContext::Open(HWND window) {
     context.lcOutOrgY = 0;
     context.lcOutExtX = kTestAreaExtent;
     context.lcOutExtY = kTestAreaExtent;
-    ReadOrientationScale();
-    context_ = WTOpenA(window, &context, TRUE);
-    return true;
+    context_ = WTOpenA(window_, &context, TRUE);
 }
 
 void TestAreaContext::ReadOrientationScale() {

@@ -35,9 +35,12 @@ class TestAreaContext {
     TestAreaContext(const TestAreaContext&) = delete;
     TestAreaContext& operator=(const TestAreaContext&) = delete;
 
-    // False when Wintab is not there at all. A context that cannot be opened leaves the object closed but
-    // still counts as success: the page then works without drawing and without tilt.
+    // False when Wintab is not there at all. The context itself is opened by Connect, which a window can
+    // leave until after its first paint: asking the tablet service for it is a round trip.
     bool Open(HWND window);
+    // A context that cannot be opened leaves the object closed: the page then works without drawing and
+    // without tilt.
+    void Connect();
     void Close();
     bool IsOpen() const { return context_ != nullptr; }
 
@@ -52,6 +55,7 @@ class TestAreaContext {
   private:
     void ReadOrientationScale();
 
+    HWND window_ = nullptr;
     HCTX context_ = nullptr;
     OrientationScale scale_;
 };

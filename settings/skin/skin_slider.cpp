@@ -47,7 +47,10 @@ void SkinSlider::SetThumb(UINT bitmapId, int frameWidth, int frameHeight) {
         return;
     }
     thumb_->SetForwardToParent(true);
+}
 
+void SkinSlider::AddTooltip() {
+    if (thumb_ == nullptr || tooltip_ != nullptr) return;
     tooltip_ =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, AfxGetResourceHandle(), nullptr);

@@ -19,9 +19,11 @@ class SkinSlider : public CSliderCtrl {
     SkinSlider() = default;
     ~SkinSlider() override;
 
-    // Once only, for a nonzero bitmap id: the thumb from a strip of `frameWidth` x `frameHeight` frames
-    // and the tooltip.
+    // Once only, for a nonzero bitmap id: the thumb from a strip of `frameWidth` x `frameHeight` frames.
     void SetThumb(UINT bitmapId, int frameWidth, int frameHeight);
+    // Once the thumb is there: the tooltip with the position. Apart from the thumb, so that a window can
+    // add it after its first paint.
+    void AddTooltip();
     // Replaces both channel pictures and sizes the slider to the filled picture.
     void SetChannel(UINT emptyBitmapId, UINT filledBitmapId);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <string>
 
 #include "curve_points.h"
@@ -221,6 +222,28 @@ TEST_F(GalleryTest, TooltipShowsThePositionOverTheThumb) {
     tool.lpszText = text;
     SendMessageW(slider.Tooltip(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
     EXPECT_STREQ(text, L"48");
+}
+
+// The program runs with the common controls its manifest asks for: with the version-6 manifest its
+// activation context redirects comctl32.dll to the common-controls assembly, and the library the
+// program's imports are bound to is loaded from that assembly; without one, the system's own library.
+TEST(Comctl32, LoadedAsTheManifestAsks) {
+    ACTCTX_SECTION_KEYED_DATA redirection{};
+    redirection.cbSize = sizeof redirection;
+    const bool redirected = FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION,
+                                                     L"comctl32.dll", &redirection) != FALSE;
+    HMODULE controls = nullptr;
+    ASSERT_TRUE(
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           reinterpret_cast<LPCWSTR>(&InitCommonControlsEx), &controls));
+    wchar_t path[MAX_PATH] = L"";
+    GetModuleFileNameW(controls, path, MAX_PATH);
+    std::wstring lower = path;
+    for (wchar_t& c : lower) c = static_cast<wchar_t>(towlower(c));
+    const bool fromAssembly = lower.find(L"\\winsxs\\") != std::wstring::npos;
+    const bool asksForVersion6 = PZ_COMCTL32_MAJOR == 6;
+    EXPECT_EQ(redirected, asksForVersion6);
+    EXPECT_EQ(fromAssembly, asksForVersion6) << "comctl32 loaded from " << std::string(lower.begin(), lower.end());
 }
 
 TEST_F(GalleryTest, ButtonsTakeUpASystemColourChange) {

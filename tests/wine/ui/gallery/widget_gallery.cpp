@@ -66,11 +66,13 @@ void WidgetGallery::SetUpSliders() {
     pressure_.SetLineSize(0);
     pressure_.SetThumb(IDB_SLIDER_THUMB, 12, 22);
     pressure_.SetChannel(IDB_CHANNEL_EMPTY_PRESSURE, IDB_CHANNEL_FILLED_PRESSURE);
+    pressure_.AddTooltip();
     pressure_.SetPos(kDefaultLevel);
     doubleClick_.SetRange(0, 900);
     doubleClick_.SetLineSize(0);
     doubleClick_.SetThumb(IDB_SLIDER_THUMB, 12, 22);
     doubleClick_.SetChannel(IDB_CHANNEL_EMPTY_CLICK, IDB_CHANNEL_FILLED_CLICK);
+    doubleClick_.AddTooltip();
     doubleClick_.SetPos(900 - 500);
 }
 
@@ -106,6 +108,7 @@ bool WidgetGallery::OnCommand(WPARAM wParam, LPARAM lParam) {
             ++clicks_[1];
             return true;
         case IDC_DEFAULT:
+            pressure_.AddTooltip();
             pressure_.SetPos(kDefaultLevel);
             ShowLevel(kDefaultLevel);
             return true;
