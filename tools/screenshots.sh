@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the widget gallery's windows, of the settings program's pen page in use, its key pages and
-# launch dialog, its About and no-keypad pages and of the tray program's menu, in English and in
-# Simplified Chinese, as PNG files in docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
+# Pictures of the widget gallery's windows, of the settings program's pen, key, About and no-keypad pages
+# and launch dialog, and of the tray program's menu, in English and in Simplified Chinese, as PNG files in
+# docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
 set -euo pipefail
 tree=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -83,24 +83,6 @@ key_pages() {
       fi
     done
   done
-# The mapping page on a desktop of two monitors (X.Org's dummy driver, tools/two-monitors), in English,
-# in a prefix of its own: Wine keeps the monitors it last found in its prefix.
-mapping_two_monitors() {
-  bin="$tree/bin"
-  export WINEPREFIX="$tree/screenshots/prefix-two-monitors"
-  source "$root/tools/wine-env.sh" "$tree"
-  rm -f "$WINEPREFIX/drive_c"/{two-monitors-pen,two-monitors-mapping}.bmp "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
-  LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 bin=$bin "$root/tools/two-monitors/display.sh" run bash -c '
-    "$1/tools/wine-prefix.sh" && "$PZ_WINE" cmd /c exit && wineserver -w || exit 1
-    source "$1/tools/demo/suite.sh"
-    install_suite_under_settings_demo "C:\\two-monitors-pen.bmp" /dev/null "C:\\two-monitors-mapping.bmp" >/dev/null
-    status=$?
-    remove_suite
-    wineserver -k || true
-    exit $status' _ "$root" || echo "screenshots: the mapping page on two monitors did not finish"
-  [ -f "$WINEPREFIX/drive_c/two-monitors-mapping.bmp" ] &&
-    python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/two-monitors-mapping.bmp" \
-      "$out/mapping-page-two-monitors-en.png"
 }
 
 # The About page and the page "Key Setting" shows for a tablet without keys, over the installed suite in
@@ -146,7 +128,6 @@ tray_menu() {
 
 gallery
 [ -f "$tree/bin/settings-demo.exe" ] && pen_page
-[ -f "$tree/bin/settings-demo.exe" ] && command -v Xorg >/dev/null && mapping_two_monitors
 [ -f "$tree/bin/info-pages-shot.exe" ] && info_pages
 [ -f "$tree/bin/key-page-demo.exe" ] && key_pages
 [ -f "$tree/bin/tray-menu-shot.exe" ] && tray_menu

@@ -31,6 +31,8 @@ class ContextState {
 
     // Keeps the packets of a shared-queue copy not seen before until the service has announced them.
     void Accept(const std::vector<wintab::PACKET>& snapshot);
+    // What was accepted so far, so that a copy can leave those packets out.
+    const PacketTaker& Taken() const { return taker_; }
 
     // The service's messages, in the order they came; each appends what the program is to be told. A
     // packet enters the program's queue (moved by its output origin, in its packet mode) when it is

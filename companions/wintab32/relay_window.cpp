@@ -71,7 +71,7 @@ std::vector<Delivery> ProgramMessagesFor(UINT message, WPARAM wParam, LPARAM lPa
         OpenContext* context = FindContextById(contextId);
         if (context == nullptr) return deliveries;
         std::vector<wintab::PACKET> snapshot;
-        if (context->link.ReadQueue(snapshot)) context->state.Accept(snapshot);
+        if (context->link.ReadQueue(snapshot, &context->state.Taken())) context->state.Accept(snapshot);
         std::vector<ProgramMessage> messages;
         if (message == wintab::WT_PACKET)
             context->state.OnServicePacket(messages);

@@ -170,12 +170,12 @@ void ServiceConnection::WriteContext(const wintab::LOGCONTEXTA& context) {
     for (size_t n = 0; n < sizeof context / 4; ++n) to[n] = from[n];
 }
 
-bool ServiceConnection::ReadQueue(std::vector<wintab::PACKET>& out) {
+bool ServiceConnection::ReadQueue(std::vector<wintab::PACKET>& out, const PacketTaker* taken) {
     if (block_ == nullptr) return false;
     MappedQueue view(block_);
     // Never emptied with command 48: a packet the service queues between this copy and the command would be
     // lost. A full queue drops its oldest entry by itself, and the taker knows by serial what is new.
-    return ReadSharedQueue(view, out, kReadAttempts);
+    return ReadSharedQueue(view, out, kReadAttempts, taken);
 }
 
 }  // namespace wt32

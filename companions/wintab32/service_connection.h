@@ -29,7 +29,7 @@ class ServiceConnection {
     // Serial number of the next packet the service queues (0 when not connected).
     uint32_t NextSerial() const { return block_ != nullptr ? block_->PacketSerial : 0; }
     // A consistent copy of the shared queue; false when the service kept moving it.
-    bool ReadQueue(std::vector<wintab::PACKET>& out);
+    bool ReadQueue(std::vector<wintab::PACKET>& out, const PacketTaker* taken);
 
   private:
     bool WaitTaken(DWORD timeoutMs);

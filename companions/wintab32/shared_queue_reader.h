@@ -22,14 +22,23 @@ class SharedQueueView {
     virtual void Entry(uint32_t index, wintab::PACKET* out) = 0;
 };
 
-// A consistent copy of the queued packets, oldest first; false when `attempts` tries were all torn.
-bool ReadSharedQueue(SharedQueueView& view, std::vector<wintab::PACKET>& out, int attempts);
+class PacketTaker;
+
+// A consistent copy of the queued packets, oldest first; false when `attempts` tries were all torn. With
+// a taker, only the entries it has not taken yet are copied (at 1000 Hz that is one entry, not 64).
+bool ReadSharedQueue(SharedQueueView& view, std::vector<wintab::PACKET>& out, int attempts,
+                     const PacketTaker* taken = nullptr);
 
 // Remembers which serial numbers were taken, so a packet is passed on once however often it is read.
 class PacketTaker {
   public:
     // The packets of `snapshot` not taken before, oldest first.
     std::vector<wintab::PACKET> TakeNew(const std::vector<wintab::PACKET>& snapshot);
+    // The serial number of the next packet to take; false before any was taken.
+    bool Next(uint32_t& serial) const {
+        serial = next_;
+        return any_;
+    }
 
   private:
     bool any_ = false;

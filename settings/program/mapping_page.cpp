@@ -133,7 +133,11 @@ void MappingPage::Draw() {
     RecordDesktop(table_, start_.working, Record());
     CommitRecord();
     ShowDisplayList();
+    Compose();
+}
 
+void MappingPage::Compose() {
+    if (pictureRect_.right <= pictureRect_.left) return;
     const TabletPicture geometry(pictureRect_.right - pictureRect_.left, pictureRect_.bottom - pictureRect_.top);
     MappingScene scene{};
     scene.table = &table_;
@@ -277,7 +281,8 @@ void MappingPage::OnRawPosition(WPARAM wParam, LPARAM lParam) {
     CommitRecord();
     mark_ = step.mark;
     markCentre_ = geometry.At(x, y);
-    Draw();
+    // The pen reports many times a second: the displays found at the last drawing stand.
+    Compose();
     if (step.scaleDue) ShowScale();
 }
 

@@ -49,7 +49,9 @@ class MappingPage : public SkinDialog, public SubPage {
     void CommitRecord();
 
     void SetUpPicture();
+    // The displays found again and the frame drawn; Compose draws it from the displays last found.
     void Draw();
+    void Compose();
     void ShowDisplayList();
     void ShowResolution(int width, int height, bool atPageStart);
     void ShowScale();

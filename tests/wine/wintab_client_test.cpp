@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -657,10 +658,14 @@ BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 }
 
 // The screen area a user picks on the mapping page: the middle of the last monitor (the second one, when
-// the display has two), in pixels and desktop-normalised as the page stores it.
+// the display has two), in pixels and desktop-normalised as the page stores it. PZ_EXPECT_MONITORS names
+// the number of monitors the display was made with.
 RECT ChooseScreenPart(pz::MappingSettings& mapping) {
     std::vector<RECT> monitors;
     EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    if (const char* expected = std::getenv("PZ_EXPECT_MONITORS")) {
+        EXPECT_EQ(monitors.size(), static_cast<size_t>(std::atoi(expected)));
+    }
     const RECT m = monitors.empty() ? RECT{0, 0, 1024, 768} : monitors.back();
     const RECT part{m.left + (m.right - m.left) / 5, m.top + (m.bottom - m.top) / 4, m.right - (m.right - m.left) / 5,
                     m.bottom - (m.bottom - m.top) / 4};

@@ -24,7 +24,11 @@ start() {
         echo "$pid" >"$dir/pid"
         echo ":$n" >"$dir/display"
         DISPLAY=":$n" xrandr --addmode DUMMY1 800x600 >&2 &&
-          DISPLAY=":$n" xrandr --output DUMMY1 --mode 800x600 "--$place" DUMMY0 >&2 || {
+          DISPLAY=":$n" xrandr --output DUMMY1 --mode 800x600 "--$place" DUMMY0 >&2 &&
+          # A full query, which probes the outputs: Wine reads the server's current configuration without
+          # probing, and before such a query that still lacks the second output's CRTC (Wine then finds
+          # one adapter and one monitor, in a fresh prefix and in an old one alike).
+          DISPLAY=":$n" xrandr >/dev/null || {
           echo "xrandr could not place the second output" >&2
           stop "$dir"
           return 1

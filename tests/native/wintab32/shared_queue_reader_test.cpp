@@ -121,6 +121,36 @@ TEST(SharedQueueReader, RefusesACopyDuringWhichAPacketArrived) {
     EXPECT_TRUE(Consistent(out));
 }
 
+// After the taken packets a copy reads only the entries after them, and still refuses them while a full
+// queue moves down under it, wherever the taken part ends.
+TEST(SharedQueueReader, CopiesOnlyTheEntriesNotTakenYet) {
+    for (uint32_t takenBefore : {1u, 40u, 62u}) {
+        FakeBlock block;
+        wt32::PacketTaker taker;
+        std::vector<wintab::PACKET> out;
+        for (uint32_t i = 0; i < takenBefore; ++i) block.Enqueue(1000 + static_cast<int32_t>(i));
+        ASSERT_TRUE(ReadSharedQueue(block, out, 1, &taker));
+        taker.TakeNew(out);
+        for (uint32_t i = takenBefore; i < 64; ++i) block.Enqueue(1000 + static_cast<int32_t>(i));
+        const uint32_t fresh = 64 - takenBefore + 1;  // the packets after the taken ones, and the 65th
+        block.reads_ = 0;
+        block.hook_ = [&](uint32_t, int reads) {
+            if (reads == 1) block.DropOldest(1, 64);  // the 65th packet's move, stalled before its count
+            if (reads == 2 * (fresh - 1) + 1) {       // it ends during the second try
+                block.block_.QueueLength = 63;
+                block.Enqueue(1064);
+            }
+        };
+        ASSERT_TRUE(ReadSharedQueue(block, out, 3, &taker)) << takenBefore;
+        EXPECT_TRUE(Consistent(out)) << takenBefore;
+        ASSERT_EQ(out.size(), fresh) << takenBefore;
+        EXPECT_EQ(out.back().pkSerialNumber, 64u) << takenBefore;
+        // Two torn tries over the entries after the taken ones, then the whole of the new ones.
+        EXPECT_EQ(block.reads_, 4 * static_cast<int>(fresh - 1) + 2 * static_cast<int>(fresh)) << takenBefore;
+        EXPECT_EQ(taker.TakeNew(out).size(), fresh) << takenBefore;
+    }
+}
+
 TEST(SharedQueueReader, RefusesAnImpossibleLength) {
     FakeBlock block;
     block.block_.QueueLength = 65;
