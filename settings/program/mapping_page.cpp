@@ -9,6 +9,7 @@
 #include "mapping_page_texts.h"
 #include "object_names.h"
 #include "part_of_monitor.h"
+#include "problem_message.h"
 #include "resource_module.h"
 #include "settings_save_request.h"
 #include "test_area_context.h"
@@ -293,7 +294,10 @@ void MappingPage::Save() {
     UpdateData(true);
     SaveMapping(table_, Selection(), radio_, start_.working, Record());
     CommitRecord();
-    pz::RequestSettingsSave();
+    // The choice is in the live block either way; a save that did not reach the file is said, so that
+    // the user can save again from the main window instead of losing it at the next start.
+    Problem problem = Problem::kSaveNoAnswer;
+    if (SaveProblem(pz::RequestSettingsSave(), problem)) ShowProblem(context_.mainWindow, language_, problem);
     DestroyWindow();
 }
 

@@ -289,6 +289,23 @@ TEST_F(MappingPageTest, SaveStoresTheChoiceAndTheServiceKeepsItAfterARestart) {
     EXPECT_EQ(Record().ScreenRight, 1024);
 }
 
+// With the service gone the page's Save cannot reach the settings file: the user is told, and the
+// program stays, so that the choice can still be saved.
+TEST_F(MappingPageTest, ASaveThatDidNotHappenSaysWhy) {
+    HWND page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    ClickItem(page, IDC_AUTO_SETTING);
+    ASSERT_TRUE(Eventually([&] { return Record().AreaRight == 5443; }, 3000));
+    service_.reset();
+    ClickAt(CentreOf(program_->Item(IDC_SAVE)));
+    ASSERT_TRUE(Eventually([&] { return program_->MessageBoxWindow() != nullptr; }, 10000)) << "no message";
+    EXPECT_NE(program_->MessageBoxText().find(L"is not running"), std::wstring::npos);
+    ClickAt(CentreOf(GetDlgItem(program_->MessageBoxWindow(), IDOK)));
+    EXPECT_TRUE(Eventually([&] { return program_->MessageBoxWindow() == nullptr; }, 3000));
+    EXPECT_EQ(program_->WaitForExit(500), static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_TRUE(IsWindowVisible(program_->Window()));
+}
+
 TEST_F(MappingPageTest, OpeningAndClosingThePageLeavesNoGdiOrUserObjectsBehind) {
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, program_->ProcessId());
     ASSERT_NE(process, nullptr);
