@@ -1,25 +1,31 @@
 #include "wide_text.h"
 
-#include <cstring>
-
 namespace pzui {
 
-std::wstring Wide(const char* utf8) {
-    if (utf8 == nullptr || *utf8 == '\0') return {};
-    const int length = static_cast<int>(std::strlen(utf8));
-    const int needed = MultiByteToWideChar(CP_UTF8, 0, utf8, length, nullptr, 0);
-    std::wstring text(static_cast<size_t>(needed), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8, length, text.data(), needed);
+std::wstring WideFrom(const std::string& text, UINT codePage) {
+    if (text.empty()) return {};
+    const int length = static_cast<int>(text.size());
+    const int needed = MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(needed), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), needed);
+    return wide;
+}
+
+std::string NarrowTo(const std::wstring& wide, UINT codePage) {
+    if (wide.empty()) return {};
+    const int length = static_cast<int>(wide.size());
+    const int needed = WideCharToMultiByte(codePage, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(needed), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), length, text.data(), needed, nullptr, nullptr);
     return text;
 }
 
+std::wstring Wide(const char* utf8) {
+    return utf8 == nullptr ? std::wstring() : WideFrom(utf8, CP_UTF8);
+}
+
 std::string Utf8(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int length = static_cast<int>(wide.size());
-    const int needed = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<size_t>(needed), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), needed, nullptr, nullptr);
-    return text;
+    return NarrowTo(wide, CP_UTF8);
 }
 
 void SetWindowTextUtf8(HWND window, const char* utf8) {

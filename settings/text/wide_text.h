@@ -12,6 +12,9 @@ namespace pzui {
 
 std::wstring Wide(const char* utf8);
 std::string Utf8(const std::wstring& wide);
+// The same in another code page (CP_ACP for the texts the records keep in the system's ANSI form).
+std::wstring WideFrom(const std::string& text, UINT codePage);
+std::string NarrowTo(const std::wstring& wide, UINT codePage);
 
 void SetWindowTextUtf8(HWND window, const char* utf8);
 void SetDlgItemTextUtf8(HWND dialog, int id, const char* utf8);
