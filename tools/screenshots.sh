@@ -85,6 +85,26 @@ key_pages() {
   done
 }
 
+# The mapping page on a desktop of two monitors (X.Org's dummy driver, tools/two-monitors), in English,
+# in a prefix of its own: Wine keeps the monitors it last found in its prefix.
+mapping_two_monitors() {
+  bin="$tree/bin"
+  export WINEPREFIX="$tree/screenshots/prefix-two-monitors"
+  source "$root/tools/wine-env.sh" "$tree"
+  rm -f "$WINEPREFIX/drive_c"/{two-monitors-pen,two-monitors-mapping}.bmp "$WINEPREFIX/drive_c/windows/system32/PzTablet.cfg"
+  LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 bin=$bin "$root/tools/two-monitors/display.sh" run bash -c '
+    "$1/tools/wine-prefix.sh" && "$PZ_WINE" cmd /c exit && wineserver -w || exit 1
+    source "$1/tools/demo/suite.sh"
+    install_suite_under_settings_demo "C:\\two-monitors-pen.bmp" /dev/null "C:\\two-monitors-mapping.bmp" >/dev/null
+    status=$?
+    remove_suite
+    wineserver -k || true
+    exit $status' _ "$root" || echo "screenshots: the mapping page on two monitors did not finish"
+  [ -f "$WINEPREFIX/drive_c/two-monitors-mapping.bmp" ] &&
+    python3 "$root/tools/demo/bmp_to_png.py" "$WINEPREFIX/drive_c/two-monitors-mapping.bmp" \
+      "$out/mapping-page-two-monitors-en.png"
+}
+
 # The About page and the page "Key Setting" shows for a tablet without keys, over the installed suite in
 # the pen page's prefix, once per language.
 info_pages() {
@@ -128,6 +148,7 @@ tray_menu() {
 
 gallery
 [ -f "$tree/bin/settings-demo.exe" ] && pen_page
+[ -f "$tree/bin/settings-demo.exe" ] && command -v Xorg >/dev/null && mapping_two_monitors
 [ -f "$tree/bin/info-pages-shot.exe" ] && info_pages
 [ -f "$tree/bin/key-page-demo.exe" ] && key_pages
 [ -f "$tree/bin/tray-menu-shot.exe" ] && tray_menu
