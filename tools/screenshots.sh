@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the widget gallery's windows, of the settings program's pen, key, About and no-keypad pages
-# and launch dialog, and of the tray program's menu, in English and in Simplified Chinese, as PNG files in
-# docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
+# Pictures of the widget gallery's windows, of the settings program's pen, mapping (one and two
+# monitors), key, About and no-keypad pages and launch dialog, and of the tray program's menu, in English
+# and in Simplified Chinese, as PNG files in docs/screenshots/. Usage: tools/screenshots.sh BUILD_TREE
 set -euo pipefail
 tree=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
