@@ -15,6 +15,7 @@
 #include "gui_objects.h"
 #include "main_window_ids.h"
 #include "mapping_page_ids.h"
+#include "process_windows.h"
 #include "settings_program_rig.h"
 #include "tablet_mapping.h"
 
@@ -32,23 +33,6 @@ POINT CentreOf(HWND window) {
     RECT place;
     GetWindowRect(window, &place);
     return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-}
-
-struct VeilSearch {
-    DWORD processId;
-    HWND found;
-};
-
-// The picker's veil: a visible layered window of the program.
-BOOL CALLBACK MatchVeil(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<VeilSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window) ||
-        (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) == 0)
-        return TRUE;
-    search->found = window;
-    return FALSE;
 }
 
 class MappingPageTest : public ::testing::Test {
@@ -77,10 +61,11 @@ class MappingPageTest : public ::testing::Test {
         const std::vector<HWND> pages = PagesWith(program_->ProcessId(), IDC_MAPPING_FRAME);
         return pages.empty() ? nullptr : pages.front();
     }
-    HWND FindVeil() const {
-        VeilSearch search{program_->ProcessId(), nullptr};
-        EnumWindows(MatchVeil, reinterpret_cast<LPARAM>(&search));
-        return search.found;
+    // The picker's veil: a visible layered window of the program.
+    HWND WaitForVeil() const {
+        return WaitForProcessWindow(
+            program_->ProcessId(),
+            [](HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }, 3000);
     }
 
     // "Mapping" clicked as the user does; the page once it has drawn its frame.
@@ -196,8 +181,8 @@ TEST_F(MappingPageTest, PartOfMonitorTakesTwoClicksAndKeepsThePointerInside) {
     HWND page = OpenPage();
     ASSERT_NE(page, nullptr);
     ClickItem(page, IDC_PART_OF_MONITOR);
-    HWND veil = nullptr;
-    ASSERT_TRUE(Eventually([&] { return (veil = FindVeil()) != nullptr; }, 3000)) << "no veil";
+    HWND veil = WaitForVeil();
+    ASSERT_NE(veil, nullptr) << "no veil";
     RECT covered;
     GetWindowRect(veil, &covered);
     EXPECT_EQ(covered.right - covered.left, 1024);
@@ -234,8 +219,8 @@ TEST_F(MappingPageTest, PartOfMonitorEndedWithoutTwoClicksGoesBackToSelectMonito
     HWND page = OpenPage();
     ASSERT_NE(page, nullptr);
     ClickItem(page, IDC_PART_OF_MONITOR);
-    HWND veil = nullptr;
-    ASSERT_TRUE(Eventually([&] { return (veil = FindVeil()) != nullptr; }, 3000)) << "no veil";
+    HWND veil = WaitForVeil();
+    ASSERT_NE(veil, nullptr) << "no veil";
     ClickAt({300, 50});
     Sleep(200);
     uikit::PressKey(VK_ESCAPE);
