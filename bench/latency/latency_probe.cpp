@@ -33,8 +33,9 @@
 // pointer_p99_ms, pointer_max_ms, wintab, and with wintab=1 packet_expected, packets, packet_missing,
 // packet_extra, packet_unread (WT_PACKET messages whose packet WTPacket could not read), packet_p50_ms.. (at WT_PACKET)
 // and packet_read_p50_ms.. (once WTPacket read it). Without a script: pointer_events, wintab, packets and packet_unread
-// only. Exit status 0 when every changed sample was answered, 1 otherwise, 2 for bad options, 3 when the stamp log
-// never came.
+// only. Built with PZ_HOP_STAMPS (with the service and Wintab32.dll of the same tree), hop_NAME_count,
+// hop_NAME_p50_ms, _p90_ms and _p99_ms for each hop of the packets (hop_breakdown.h). Exit status 0 when
+// every changed sample was answered, 1 otherwise, 2 for bad options, 3 when the stamp log never came.
 #include <windows.h>
 
 #include <cstdio>
