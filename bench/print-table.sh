@@ -47,6 +47,9 @@ awk -F= '
           printf "| %s Hz: floor, pipe then message to a window, p50 / p99 / max | %s |\n", r, triple(r, "floor_post")
           printf "| %s Hz: WT_PACKET over its floor, p50 / p99 | %s |\n", r, ratios(r, "packet", "floor_post")
         }
+        if ((r, "hooked_post_p50_ms") in v)
+          printf "| %s Hz: reference: the floor message to a thread with a message hook, p50 / p99 / max | %s |\n", r,
+                 triple(r, "hooked_post")
       }
       printf "| %s Hz: changed samples without event or packet | %s of %s |\n", r,
              v[r, "changed_samples_unanswered"], v[r, "changed_samples"]

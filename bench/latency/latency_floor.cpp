@@ -3,14 +3,17 @@
 // simhid's reports are read by the service), which either posts a message to a window of a third
 // process (as the service posts WT_PACKET) or injects a pointer move that a low-level hook there sees (as
 // the service moves the pointer). The writing and the watching share one process; the forwarder is a
-// second one.
+// second one. A third run posts the same way to a window whose thread has a message hook (WH_GETMESSAGE)
+// that only passes each message on: the cost of any library that must see a message as the program takes
+// it, apart from the floor.
 //
 //   latency_floor --measure [--reports N] [--interval-ms MS]   writes N records for each path, one every
 //                MS, once a forwarder has connected; prints "ready" first and the findings at the end
 //   latency_floor --forward   connects to the measuring process and forwards every record until it ends
 //
 // Findings, as key=value lines: floor_post_samples, floor_post_missing, floor_post_p50_ms,
-// floor_post_p99_ms, floor_post_max_ms, and the same for floor_move_.
+// floor_post_p99_ms, floor_post_max_ms, and the same for floor_move_ and hooked_post_ (the post to the
+// hooked thread; not a floor, a reference beside it).
 #include <windows.h>
 
 #include <cstdio>
@@ -29,7 +32,7 @@ constexpr char kSinkClass[] = "PzLatencyFloorSink";
 constexpr UINT kFloorMessage = WM_APP + 0x50;
 constexpr DWORD kConnectTimeoutMs = 60000;
 constexpr DWORD kSettleMs = 1000;
-constexpr uint8_t kPost = 'P', kMove = 'M';
+constexpr uint8_t kPost = 'P', kMove = 'M', kHookedPost = 'H';
 
 // One record: the path and the record's number.
 struct Record {
@@ -46,8 +49,8 @@ POINT MovePixel(uint32_t index) {
 // ---- the forwarder ----
 
 void Forward(const Record& record, HWND sink) {
-    if (record.path == kPost) {
-        PostMessageA(sink, kFloorMessage, record.index, 0);
+    if (record.path == kPost || record.path == kHookedPost) {
+        PostMessageA(sink, kFloorMessage, record.index, record.path);
         return;
     }
     const POINT pixel = MovePixel(record.index);
@@ -91,6 +94,7 @@ int RunForwarder() {
 
 struct Arrivals {
     std::vector<int64_t> posted;  // by record number; 0 until it arrived
+    std::vector<int64_t> hooked;  // the same for the posts to the hooked thread
 };
 Arrivals* g_arrivals = nullptr;
 
@@ -98,7 +102,8 @@ LRESULT CALLBACK SinkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     if (message == kFloorMessage) {
         LARGE_INTEGER now;
         QueryPerformanceCounter(&now);
-        if (wParam < g_arrivals->posted.size()) g_arrivals->posted[wParam] = now.QuadPart;
+        std::vector<int64_t>& arrived = lParam == kHookedPost ? g_arrivals->hooked : g_arrivals->posted;
+        if (wParam < arrived.size()) arrived[wParam] = now.QuadPart;
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -124,6 +129,11 @@ DWORD WINAPI SinkThread(void* parameter) {
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
     return 0;
+}
+
+// Looks at each message taken from the sink's queue and passes it on, as a library's hook would.
+LRESULT CALLBACK PassOn(int code, WPARAM removal, LPARAM lParam) {
+    return CallNextHookEx(nullptr, code, removal, lParam);
 }
 
 // Writes `count` records of `path`, stamping each just before its write, as simhid does.
@@ -156,9 +166,9 @@ bool WriteRecords(HANDLE pipe, uint8_t path, uint32_t count, DWORD intervalMs, s
 
 void PrintPath(const char* name, const std::vector<double>& latencies, size_t missing) {
     const pzbench::Percentiles p = pzbench::Summarize(latencies);
-    std::printf("floor_%s_samples=%zu\nfloor_%s_missing=%zu\n", name, p.count, name, missing);
-    std::printf("floor_%s_p50_ms=%.3f\nfloor_%s_p99_ms=%.3f\nfloor_%s_max_ms=%.3f\n", name, p.p50 / 1000, name,
-                p.p99 / 1000, name, p.max / 1000);
+    std::printf("%s_samples=%zu\n%s_missing=%zu\n", name, p.count, name, missing);
+    std::printf("%s_p50_ms=%.3f\n%s_p99_ms=%.3f\n%s_max_ms=%.3f\n", name, p.p50 / 1000, name, p.p99 / 1000, name,
+                p.max / 1000);
 }
 
 int RunMeasure(uint32_t reports, DWORD intervalMs) {
@@ -166,6 +176,7 @@ int RunMeasure(uint32_t reports, DWORD intervalMs) {
     QueryPerformanceFrequency(&frequency);
     Arrivals arrivals;
     arrivals.posted.assign(reports, 0);
+    arrivals.hooked.assign(reports, 0);
     g_arrivals = &arrivals;
     Sink sink;
     sink.thread = CreateThread(nullptr, 0, SinkThread, &sink, 0, &sink.threadId);
@@ -183,28 +194,34 @@ int RunMeasure(uint32_t reports, DWORD intervalMs) {
     std::fflush(stdout);
     if (!ConnectNamedPipe(pipe, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED) return 1;
 
-    std::vector<int64_t> postWritten, moveWritten;
-    const bool ok = WriteRecords(pipe, kPost, reports, intervalMs, postWritten) &&
-                    WriteRecords(pipe, kMove, reports, intervalMs, moveWritten);
+    std::vector<int64_t> postWritten, moveWritten, hookedWritten;
+    bool ok = WriteRecords(pipe, kPost, reports, intervalMs, postWritten) &&
+              WriteRecords(pipe, kMove, reports, intervalMs, moveWritten);
+    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, PassOn, nullptr, sink.threadId);
+    ok = ok && hook != nullptr && WriteRecords(pipe, kHookedPost, reports, intervalMs, hookedWritten);
     Sleep(kSettleMs);
     CloseHandle(pipe);  // the forwarder ends
     pointer.Stop();
+    if (hook != nullptr) UnhookWindowsHookEx(hook);
     PostThreadMessageA(sink.threadId, WM_QUIT, 0, 0);
     WaitForSingleObject(sink.thread, INFINITE);
     if (!ok) return 1;
 
     const auto ms = [&](int64_t ticks) { return static_cast<double>(ticks) * 1e6 / frequency.QuadPart; };
-    std::vector<double> posted, moved;
-    for (uint32_t i = 0; i < reports; ++i)
+    std::vector<double> posted, moved, hooked;
+    for (uint32_t i = 0; i < reports; ++i) {
         if (arrivals.posted[i] != 0) posted.push_back(ms(arrivals.posted[i] - postWritten[i]));
+        if (arrivals.hooked[i] != 0) hooked.push_back(ms(arrivals.hooked[i] - hookedWritten[i]));
+    }
     // Moves pair in order with the pixel each was sent to.
     std::vector<pzbench::Expected> expected;
     for (uint32_t i = 0; i < reports; ++i) expected.push_back({i, 0, MovePixel(i).x, MovePixel(i).y, false});
     const pzbench::Alignment moves = pzbench::Align(expected, pointer.Arrivals(), pzbench::kPixelTolerance);
     for (const pzbench::Pair& pair : moves.pairs) moved.push_back(ms(pair.stamp - moveWritten[pair.report]));
-    PrintPath("post", posted, reports - posted.size());
-    PrintPath("move", moved, moves.missingReports.size());
-    return posted.size() == reports && moves.missingReports.empty() ? 0 : 1;
+    PrintPath("floor_post", posted, reports - posted.size());
+    PrintPath("floor_move", moved, moves.missingReports.size());
+    PrintPath("hooked_post", hooked, reports - hooked.size());
+    return posted.size() == reports && moves.missingReports.empty() && hooked.size() == reports ? 0 : 1;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "hop_breakdown.h"
 #include "latency_report.h"
 #include "probe_options.h"
 #include "stroke_script.h"
@@ -147,6 +148,30 @@ TEST(Percentiles, NearestRankOfTheSortedValues) {
     EXPECT_EQ(one.p50, 7);
     EXPECT_EQ(one.p99, 7);
     EXPECT_EQ(Summarize({}).max, 0);
+}
+
+// Each hop is the time between two successive stamps of one packet; a packet whose report was not written,
+// was held by a pause or lacks one of the two stamps does not count for that hop.
+TEST(HopBreakdown, TimesEachHopOfThePacketsThatCount) {
+    WriteStamps stamps;
+    stamps.frequency = 1000000;  // microseconds
+    stamps.delivered = {true, true, false, true};
+    stamps.written = {1000, 2000, 3000, 4000};
+    const std::vector<bool> held = {false, false, false, true};
+    // By serial number: read done, posting, posted, taken by the hook, handed over.
+    const int64_t rows[4][pzhops::kHopCount] = {{1100, 1110, 1150, 1200, 1210},
+                                                {2300, 2310, 2350, 0, 0},
+                                                {3100, 3110, 3150, 3200, 3210},
+                                                {4100, 4110, 4150, 4200, 4210}};
+    const std::vector<Pair> pairs = {{0, 1300, 1302, 0}, {1, 2500, 2504, 1}, {2, 3300, 3302, 2}, {3, 4300, 4302, 3}};
+    const std::string text =
+        FormatHops(pairs, stamps, held, [&](uint32_t serial) { return serial < 4 ? rows[serial] : nullptr; });
+    EXPECT_NE(text.find("hop_write_to_reader_count=2\nhop_write_to_reader_p50_ms=0.100\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hop_write_to_reader_p99_ms=0.300\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hop_post_call_p50_ms=0.040\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hop_posted_to_hook_count=1\nhop_posted_to_hook_p50_ms=0.050\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hop_hook_to_window_count=1\nhop_hook_to_window_p50_ms=0.090\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hop_window_to_read_count=2\nhop_window_to_read_p50_ms=0.002\n"), std::string::npos) << text;
 }
 
 TEST(StampLog, ReadsDeliveredReportsAndRejectsAMalformedLog) {

@@ -25,7 +25,7 @@ Alignment Align(const std::vector<Expected>& expected, const std::vector<Arrival
             continue;
         }
         for (; next < k; ++next) result.missingReports.push_back(expected[next].report);
-        result.pairs.push_back({expected[k].report, arrival.stamp, arrival.read});
+        result.pairs.push_back({expected[k].report, arrival.stamp, arrival.read, arrival.serial});
         next = k + 1;
     }
     for (; next < expected.size(); ++next) result.missingReports.push_back(expected[next].report);

@@ -20,14 +20,16 @@ struct Expected {
 struct Arrival {
     uint32_t kind;
     int32_t x, y;
-    int64_t stamp;  // performance counter at arrival
-    int64_t read;   // performance counter once it was read (packets), else equal to stamp
+    int64_t stamp;        // performance counter at arrival
+    int64_t read;         // performance counter once it was read (packets), else equal to stamp
+    uint32_t serial = 0;  // a packet's serial number
 };
 
 struct Pair {
     uint32_t report;
     int64_t stamp;
     int64_t read;
+    uint32_t serial = 0;
 };
 
 struct Alignment {

@@ -33,14 +33,16 @@
 // pointer_p99_ms, pointer_max_ms, wintab, and with wintab=1 packet_expected, packets, packet_missing,
 // packet_extra, packet_unread (WT_PACKET messages whose packet WTPacket could not read), packet_p50_ms.. (at WT_PACKET)
 // and packet_read_p50_ms.. (once WTPacket read it). Without a script: pointer_events, wintab, packets and packet_unread
-// only. Exit status 0 when every changed sample was answered, 1 otherwise, 2 for bad options, 3 when the stamp log
-// never came.
+// only. Built with PZ_HOP_STAMPS (with the service and Wintab32.dll of the same tree), hop_NAME_count,
+// hop_NAME_p50_ms, _p90_ms and _p99_ms for each hop of the packets (hop_breakdown.h). Exit status 0 when
+// every changed sample was answered, 1 otherwise, 2 for bad options, 3 when the stamp log never came.
 #include <windows.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "hop_breakdown.h"
 #include "latency_report.h"
 #include "packet_watch.h"
 #include "pointer_watch.h"
@@ -119,6 +121,18 @@ int WriteStroke(const pzbench::ProbeOptions& options) {
     return 1;
 }
 
+// The block the instrumented service and library stamp each packet's hops into; none in a normal build.
+pzhops::HopBlock* CreateHopBlock() {
+#ifdef PZ_HOP_STAMPS
+    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(pzhops::HopBlock),
+                                        pzhops::kBlockName);
+    return mapping != nullptr ? static_cast<pzhops::HopBlock*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0))
+                              : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
 // Installs the hook and opens the context; the pointer stands off the stroke, so that its first move is
 // a change.
 bool StartWatching(const pzbench::ProbeOptions& options, PointerWatch& pointer, PacketWatch& packets,
@@ -145,7 +159,7 @@ bool StartWatching(const pzbench::ProbeOptions& options, PointerWatch& pointer, 
 
 // The pairing of a scripted run: the script's effects against what arrived.
 int Findings(const pzbench::ProbeOptions& options, const std::vector<pz::ScriptStep>& steps, const PacketWatch& packets,
-             const pzbench::ProbeObservations& seen, std::string& summary) {
+             const pzbench::ProbeObservations& seen, const pzhops::HopBlock* hops, std::string& summary) {
     std::string text;
     pzbench::WriteStamps stamps;
     if (!ReadText(options.stampsPath, text) || !pzbench::ParseStampLog(text, stamps)) {
@@ -156,6 +170,9 @@ int Findings(const pzbench::ProbeOptions& options, const std::vector<pz::ScriptS
     if (seen.wintab) AddContext(packets.Context(), setup);
     const pzbench::ProbeFindings findings = pzbench::Analyse(steps, setup, stamps, seen);
     summary = pzbench::FormatFindings(findings, stamps);
+    if (hops != nullptr)
+        summary += pzbench::FormatHops(findings.packets.alignment.pairs, stamps, findings.heldByPause,
+                                       [hops](uint32_t serial) { return hops->at[serial % pzhops::kRows]; });
     return pzbench::UnansweredSamples(findings) == 0 ? 0 : 1;
 }
 
@@ -174,6 +191,7 @@ int Watch(const pzbench::ProbeOptions& options) {
     PointerWatch pointer(steps.size() * 2 + 4096);
     PacketWatch packets(steps.size() + 4096);
     pzbench::ProbeObservations seen;
+    const pzhops::HopBlock* hops = CreateHopBlock();
     if (!StartWatching(options, pointer, packets, seen)) return 1;
     if (!scripted) {
         Sleep(options.durationMs);
@@ -191,7 +209,7 @@ int Watch(const pzbench::ProbeOptions& options) {
 
     std::string summary =
         pzbench::FormatCounts(seen.pointer.size(), seen.wintab, seen.packets.size(), seen.packetsUnread);
-    const int status = scripted ? Findings(options, steps, packets, seen, summary) : 0;
+    const int status = scripted ? Findings(options, steps, packets, seen, hops, summary) : 0;
     std::printf("%s", summary.c_str());
     std::fflush(stdout);
     if (!options.summaryPath.empty() && !WriteText(options.summaryPath, summary)) {

@@ -73,7 +73,7 @@ void PacketWatch::OnPacket(UINT serial, void* context) {
     const bool got = packet_(context, serial, &packet);
     QueryPerformanceCounter(&read);
     if (got)
-        arrivals_.push_back({packet.buttons, packet.x, packet.y, arrived.QuadPart, read.QuadPart});
+        arrivals_.push_back({packet.buttons, packet.x, packet.y, arrived.QuadPart, read.QuadPart, serial});
     else
         ++unread_;
 }

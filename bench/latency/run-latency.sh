@@ -5,8 +5,9 @@
 # (pipe to a reader, a message posted on to a window, a move injected on to a hook). Prints per rate
 # "rate_hz=R" followed by the probe's and the floor's key=value lines.
 #   run-latency.sh [TREE]        10 000 reports (REPORTS=N to change) at 200 Hz and at 1000 Hz, in the
-#                                tree's Wine prefix under a virtual X display (RATES="200" for one rate);
-#                                ends the tree's wineserver
+#                                tree's Wine prefix under a virtual X display (RATES="200" for one rate,
+#                                WATCH="wintab" for the packets and the floor alone); ends the tree's
+#                                wineserver
 #   run-latency.sh --smoke BIN   60 reports at 200 Hz in the Wine environment of the caller (the Wine
 #                                tests); fails unless every changed sample was answered
 set -uo pipefail
@@ -18,6 +19,7 @@ if [ "${1:-}" = --smoke ]; then
 else
   mode=full tree=$(cd "${1:-build/win32}" && pwd) reports=${REPORTS:-10000}
   read -r -a rates <<<"${RATES:-200 1000}"
+  read -r -a watches <<<"${WATCH:-pointer wintab}"
   bin="$tree/bin"
   source "$root/tools/wine-env.sh" "$tree"
   "$root/tools/wine-prefix.sh" || exit 1
@@ -124,8 +126,7 @@ for rate in "${rates[@]}"; do
   if [ "$mode" = smoke ]; then
     run_rate "$rate" both || overall=1
   else
-    run_rate "$rate" pointer || overall=1
-    run_rate "$rate" wintab || overall=1
+    for watch in "${watches[@]}"; do run_rate "$rate" "$watch" || overall=1; done
   fi
   floor_rate "$rate" || overall=1
 done

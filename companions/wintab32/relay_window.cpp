@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "context_registry.h"
+#include "hop_stamps.h"
 #include "wintab_constants.h"
 
 namespace wt32 {
@@ -86,8 +87,14 @@ std::vector<Delivery> ProgramMessagesFor(UINT message, WPARAM wParam, LPARAM lPa
 
 // The program's messages are posted, as Wintab posts them: a program may take them out of its own loop.
 void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    for (const Delivery& d : ProgramMessagesFor(message, wParam, lParam))
+    const int64_t taken = pzhops::Now();
+    for (const Delivery& d : ProgramMessagesFor(message, wParam, lParam)) {
         PostMessageA(d.window, d.message, d.wParam, d.lParam);
+        if (message == wintab::WT_PACKET && d.message == message) {
+            pzhops::Stamp(pzhops::kTaken, static_cast<uint32_t>(d.wParam), taken);
+            pzhops::Stamp(pzhops::kHandedOver, static_cast<uint32_t>(d.wParam), pzhops::Now());
+        }
+    }
 }
 
 bool IsServiceMessage(UINT message) {
@@ -107,6 +114,7 @@ Relay* FindRelay(HWND window) {
 // GetMessage or PeekMessage, as if it had been posted, with no second trip through the queue. Otherwise
 // the program's messages are posted, with a marker behind them, and a WM_NULL is left in its place.
 void TakeServiceMessage(MSG& msg) {
+    const int64_t taken = pzhops::Now();
     const std::vector<Delivery> deliveries = ProgramMessagesFor(msg.message, msg.wParam, msg.lParam);
     RegistryLock lock;
     Relay* relay = FindRelay(msg.hwnd);
@@ -115,6 +123,10 @@ void TakeServiceMessage(MSG& msg) {
         msg.hwnd = deliveries[0].window;
         msg.wParam = deliveries[0].wParam;
         msg.lParam = deliveries[0].lParam;
+        if (msg.message == wintab::WT_PACKET) {
+            pzhops::Stamp(pzhops::kTaken, static_cast<uint32_t>(msg.wParam), taken);
+            pzhops::Stamp(pzhops::kHandedOver, static_cast<uint32_t>(msg.wParam), pzhops::Now());
+        }
         return;
     }
     msg.message = WM_NULL;
@@ -221,7 +233,9 @@ HWND AcquireRelay(HWND programWindow) {
     }
     HWND window = ownThread ? MakeWindow() : g_threadWindow;
     if (window == nullptr) return nullptr;
-    HHOOK hook = ownThread ? SetWindowsHookExA(WH_GETMESSAGE, TakenFromQueue, LibraryInstance(), self) : nullptr;
+    // No module (the hook is this thread's own): given one, Wine looks the module up by its path around every
+    // call of the hook, for every message the thread takes.
+    HHOOK hook = ownThread ? SetWindowsHookExA(WH_GETMESSAGE, TakenFromQueue, nullptr, self) : nullptr;
     Relays().push_back({window, thread, 1, hook, 0});
     return window;
 }

@@ -2,6 +2,7 @@
 // to the pen pipeline before the next read is issued.
 #include <mutex>
 
+#include "hop_stamps.h"
 #include "object_names.h"
 #include "service_runtime.h"
 #include "tablet_discovery.h"
@@ -29,7 +30,10 @@ class ReportFilter {
   public:
     void OnRead(bool completed, DWORD received, uint8_t* buffer, DWORD length) {
         const bool cutShort = !completed && GetLastError() == ERROR_MORE_DATA;
-        if (completed && !inLongReport_ && received == length) Pipeline().OnReportReceived(buffer, length);
+        if (completed && !inLongReport_ && received == length) {
+            pzhops::MarkReportRead();
+            Pipeline().OnReportReceived(buffer, length);
+        }
         inLongReport_ = cutShort;
     }
 

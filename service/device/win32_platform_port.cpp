@@ -1,6 +1,27 @@
 #include "win32_platform_port.h"
 
+#include "hop_stamps.h"
+#include "service_runtime.h"
+#include "wintab_types.h"
+
 namespace ktpen {
+namespace {
+
+// Under the pen-state lock, right after the current context queued the packet.
+void StampPacketPost(int64_t posting) {
+#ifdef PZ_HOP_STAMPS
+    const pz::WintabContextBlock* context = Pipeline().CurrentContext();
+    if (context == nullptr) return;
+    const uint32_t serial = context->PacketSerial - 1;
+    pzhops::Stamp(pzhops::kReadDone, serial, pzhops::ReportRead());
+    pzhops::Stamp(pzhops::kPosting, serial, posting);
+    pzhops::Stamp(pzhops::kPosted, serial, pzhops::Now());
+#else
+    (void)posting;
+#endif
+}
+
+}  // namespace
 
 void Win32PlatformPort::SetPointerFunction(MouseEventExFn function) {
     if (function == nullptr) injector_.WaitIdle();
@@ -20,9 +41,11 @@ void Win32PlatformPort::SystemMouseEvent(uint32_t flags, int32_t dx, int32_t dy)
     mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, 0);
 }
 
-void Win32PlatformPort::Post(PostTarget, uint32_t window, uint32_t message, uint32_t wParam, uint32_t lParam) {
+void Win32PlatformPort::Post(PostTarget target, uint32_t window, uint32_t message, uint32_t wParam, uint32_t lParam) {
+    const int64_t posting = pzhops::Now();
     PostMessageA(reinterpret_cast<HWND>(static_cast<intptr_t>(static_cast<int32_t>(window))), message, wParam,
                  static_cast<LPARAM>(lParam));
+    if (target == PostTarget::ClientWindow && message == wintab::WT_PACKET) StampPacketPost(posting);
 }
 
 uint64_t Win32PlatformPort::PerformanceCounter() {
