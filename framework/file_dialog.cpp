@@ -6,6 +6,20 @@ namespace {
 
 constexpr size_t kPathCapacity = 1024;
 
+using GetOpenFileNameProc = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+// The common-dialog library (and the shell libraries it pulls in) is loaded only when a file is to be
+// chosen, so that it adds nothing to the start of the programs built on the framework.
+BOOL ShowOpenDialog(OPENFILENAMEW* dialog) {
+    static const auto open = [] {
+        HMODULE library = LoadLibraryW(L"comdlg32.dll");
+        return library == nullptr ? nullptr
+                                  : reinterpret_cast<GetOpenFileNameProc>(
+                                        reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameW")));
+    }();
+    return open != nullptr && open(dialog);
+}
+
 // "A|B||" becomes "A\0B\0\0": the dialog's list of description and pattern pairs.
 std::wstring PairList(const wchar_t* filter) {
     std::wstring pairs = filter != nullptr ? filter : L"";
@@ -31,5 +45,5 @@ INT_PTR CFileDialog::DoModal() {
     m_ofn.lpstrDefExt = defaultExtension_.empty() ? nullptr : defaultExtension_.c_str();
     m_ofn.lpstrFile = path_.data();
     m_ofn.nMaxFile = static_cast<DWORD>(path_.size());
-    return GetOpenFileNameW(&m_ofn) ? IDOK : IDCANCEL;
+    return ShowOpenDialog(&m_ofn) ? IDOK : IDCANCEL;
 }

@@ -2,9 +2,46 @@
 
 #include <commctrl.h>
 
+#include <unordered_map>
+
 namespace {
-const wchar_t kObjectProperty[] = L"PzWndObject";
+
+// Which object each window belongs to, kept in the process: every message looks it up, and a window
+// property would make each look-up a round trip to the window server under Wine.
+class HandleMap {
+  public:
+    HandleMap() { InitializeCriticalSection(&lock_); }
+
+    CWnd* Find(HWND window) {
+        EnterCriticalSection(&lock_);
+        const auto found = objects_.find(window);
+        CWnd* object = found != objects_.end() ? found->second : nullptr;
+        LeaveCriticalSection(&lock_);
+        return object;
+    }
+    void Set(HWND window, CWnd* object) {
+        EnterCriticalSection(&lock_);
+        objects_[window] = object;
+        LeaveCriticalSection(&lock_);
+    }
+    void Remove(HWND window) {
+        EnterCriticalSection(&lock_);
+        objects_.erase(window);
+        LeaveCriticalSection(&lock_);
+    }
+
+  private:
+    CRITICAL_SECTION lock_;
+    std::unordered_map<HWND, CWnd*> objects_;
+};
+
+// Never destroyed: window objects with static storage unbind themselves at the very end.
+HandleMap& Handles() {
+    static HandleMap* map = new HandleMap;
+    return *map;
 }
+
+}  // namespace
 
 CWnd::~CWnd() {
     UnsubclassWindow();
@@ -32,16 +69,16 @@ void CWnd::UnsubclassWindow() {
 }
 
 CWnd* CWnd::FromHandle(HWND window) {
-    return window != nullptr ? static_cast<CWnd*>(GetPropW(window, kObjectProperty)) : nullptr;
+    return window != nullptr ? Handles().Find(window) : nullptr;
 }
 
 void CWnd::BindHandle(HWND window) {
     m_hWnd = window;
-    SetPropW(window, kObjectProperty, this);
+    Handles().Set(window, this);
 }
 
 void CWnd::UnbindHandle() {
-    if (m_hWnd != nullptr && FromHandle(m_hWnd) == this) RemovePropW(m_hWnd, kObjectProperty);
+    if (m_hWnd != nullptr && FromHandle(m_hWnd) == this) Handles().Remove(m_hWnd);
     m_hWnd = nullptr;
 }
 
