@@ -50,7 +50,7 @@ double StartToPainted(const std::string& folder, const std::string& program) {
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
     SettingsProgram started(folder, {}, program);
-    HWND window = started.WaitForWindow(20000);
+    HWND window = started.WaitForPaintedWindow(20000);
     QueryPerformanceCounter(&painted);
     if (window == nullptr) return -1;
     PostMessageW(window, WM_COMMAND, IDCANCEL, 0);

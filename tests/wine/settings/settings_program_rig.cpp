@@ -147,10 +147,14 @@ std::wstring SettingsProgram::MessageBoxText() const {
     return box != nullptr ? uikit::Text(MessageBoxTextOf(box)) : std::wstring();
 }
 
-HWND SettingsProgram::WaitForWindow(DWORD timeoutMs) {
+HWND SettingsProgram::WaitForPaintedWindow(DWORD timeoutMs) {
     Eventually([&] { return (window_ = FindMainWindow()) != nullptr; }, timeoutMs);
-    if (window_ == nullptr) return nullptr;
-    Eventually([&] { return Painted(window_); }, 5000);
+    if (window_ != nullptr) Eventually([&] { return Painted(window_); }, 5000);
+    return window_;
+}
+
+HWND SettingsProgram::WaitForWindow(DWORD timeoutMs) {
+    if (WaitForPaintedWindow(timeoutMs) == nullptr) return nullptr;
     // Painted is not yet settled: until the program first waits for input, Wine has not read the X
     // server's events for the new window, and a stale expose read after a click has opened a page
     // raises the main window over that page. A person never clicks within milliseconds.

@@ -33,6 +33,9 @@ class SettingsProgram {
 
     // The visible main window "Pz Tablet" of this process; null after `timeoutMs`.
     HWND WaitForWindow(DWORD timeoutMs);
+    // The same as soon as it is shown and painted, without the pause a person takes before the first
+    // click: for timing the start.
+    HWND WaitForPaintedWindow(DWORD timeoutMs);
     // Exit code, or STILL_ACTIVE; `sawWindow` tells whether a main window of the process was visible
     // while waiting.
     DWORD WaitForExit(DWORD timeoutMs, bool* sawWindow = nullptr);
