@@ -193,10 +193,9 @@ void CPzTabletDlg::MarkNavigation(NavButton button) {
 void CPzTabletDlg::ShowPage(Page page) {
     pzui::SubPage* shown = pages_.Open(page, Context());
     if (shown == nullptr) return;
-    ShowWindow(shown->Window(), SW_SHOW);
-    // Over the main window again: a click on the main window may have raised it above its pages.
-    SetWindowPos(shown->Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Placed before it shows, so that it never appears for a moment at its template's place.
     PlaceOpenPages();
+    ShowWindow(shown->Window(), SW_SHOWNA);
 }
 
 void CPzTabletDlg::ClosePage(Page page) {

@@ -39,6 +39,9 @@ struct WindowSearch {
     HWND found;
 };
 
+// How long a person looks at a window that has just appeared before the first click.
+constexpr DWORD kReadingPauseMs = 300;
+
 // A message box's text is a static of this id on Windows; older Wine gives it 100.
 constexpr int kMessageBoxTextIds[] = {0xFFFF, 100};
 
@@ -146,7 +149,12 @@ std::wstring SettingsProgram::MessageBoxText() const {
 
 HWND SettingsProgram::WaitForWindow(DWORD timeoutMs) {
     Eventually([&] { return (window_ = FindMainWindow()) != nullptr; }, timeoutMs);
-    if (window_ != nullptr) Eventually([&] { return Painted(window_); }, 5000);
+    if (window_ == nullptr) return nullptr;
+    Eventually([&] { return Painted(window_); }, 5000);
+    // Painted is not yet settled: until the program first waits for input, Wine has not read the X
+    // server's events for the new window, and a stale expose read after a click has opened a page
+    // raises the main window over that page. A person never clicks within milliseconds.
+    Sleep(kReadingPauseMs);
     return window_;
 }
 
