@@ -253,7 +253,9 @@ TEST_F(InfoPagesTest, AboutShowsTheVersionAndTextsAndTheHelpFileAsTheLinksToolti
         << "the link's tooltip";
     const std::string helpFile = pzui::HelpFilePath(SystemDirectory(), GetSystemDefaultLangID());
     constexpr UINT_PTR kLinkTool = 1;
-    if (tip != nullptr) EXPECT_EQ(ToolTextOf(tip, link, kLinkTool), pzui::Wide(helpFile.c_str()));
+    if (tip != nullptr) {
+        EXPECT_EQ(ToolTextOf(tip, link, kLinkTool), pzui::Wide(helpFile.c_str()));
+    }
 }
 
 TEST_F(InfoPagesTest, HelpOpensTheHelpFileOfTheSystemsLanguageWithTheShell) {
