@@ -85,15 +85,19 @@ std::vector<Delivery> ProgramMessagesFor(UINT message, WPARAM wParam, LPARAM lPa
     return deliveries;
 }
 
+// The bench's stamps of a packet the library took at `taken` and has now made the program's WT_PACKET of
+// (`serial` is that message's wParam).
+void StampHandedOver(WPARAM serial, int64_t taken) {
+    pzhops::Stamp(pzhops::kTaken, static_cast<uint32_t>(serial), taken);
+    pzhops::Stamp(pzhops::kHandedOver, static_cast<uint32_t>(serial), pzhops::Now());
+}
+
 // The program's messages are posted, as Wintab posts them: a program may take them out of its own loop.
 void HandleServiceMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const int64_t taken = pzhops::Now();
     for (const Delivery& d : ProgramMessagesFor(message, wParam, lParam)) {
         PostMessageA(d.window, d.message, d.wParam, d.lParam);
-        if (message == wintab::WT_PACKET && d.message == message) {
-            pzhops::Stamp(pzhops::kTaken, static_cast<uint32_t>(d.wParam), taken);
-            pzhops::Stamp(pzhops::kHandedOver, static_cast<uint32_t>(d.wParam), pzhops::Now());
-        }
+        if (message == wintab::WT_PACKET && d.message == message) StampHandedOver(d.wParam, taken);
     }
 }
 
@@ -123,10 +127,7 @@ void TakeServiceMessage(MSG& msg) {
         msg.hwnd = deliveries[0].window;
         msg.wParam = deliveries[0].wParam;
         msg.lParam = deliveries[0].lParam;
-        if (msg.message == wintab::WT_PACKET) {
-            pzhops::Stamp(pzhops::kTaken, static_cast<uint32_t>(msg.wParam), taken);
-            pzhops::Stamp(pzhops::kHandedOver, static_cast<uint32_t>(msg.wParam), pzhops::Now());
-        }
+        if (msg.message == wintab::WT_PACKET) StampHandedOver(msg.wParam, taken);
         return;
     }
     msg.message = WM_NULL;

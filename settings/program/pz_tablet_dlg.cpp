@@ -193,7 +193,9 @@ void CPzTabletDlg::MarkNavigation(NavButton button) {
 void CPzTabletDlg::ShowPage(Page page) {
     pzui::SubPage* shown = pages_.Open(page, Context());
     if (shown == nullptr) return;
-    // Placed before it shows, so that it never appears for a moment at its template's place.
+    // Placed before it shows, so that it never appears for a moment at its template's place; shown without
+    // activation, so that the main window stays the active one and a later click there need not activate
+    // it again (which, under Wine without a window manager, raised it above its own pages).
     PlaceOpenPages();
     ShowWindow(shown->Window(), SW_SHOWNA);
 }
